@@ -1,0 +1,87 @@
+// The working roster file.
+#include "state/RosterStore.h"
+
+#include "state/ShowState.h"
+#include "ui/FieldReader.h"
+#include "ui/FileProbe.h"
+#include "ui/LineWriter.h"
+#include "ui/MessageSeam.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+RosterStore::RosterStore(QString path, MessageSeam& messages)
+    : m_path(std::move(path)), m_messages(messages)
+{
+}
+
+QString RosterStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/quandrel.txt");
+}
+
+bool RosterStore::exists() const
+{
+    return !FileExists(m_path).isEmpty();
+}
+
+bool RosterStore::prepareFolder(Asker asker)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    errno = 0;
+    if (QDir().mkpath(folder)) {
+        succeed();
+        return true;
+    }
+    const int cause = errno;
+    fail(asker, QStringLiteral("The folder for the player list could not be created:\n%1").arg(folder),
+         cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
+                    : QStringLiteral("Something else stands in its place."));
+    return false;
+}
+
+bool RosterStore::save(const QStringList& names, Asker asker)
+{
+    const QString error = WriteAllLines(m_path, names);
+    if (!error.isEmpty()) {
+        fail(asker, QStringLiteral("The player list could not be saved to\n%1").arg(m_path), error);
+        return false;
+    }
+    succeed();
+    return true;
+}
+
+std::optional<QStringList> RosterStore::read(Asker asker)
+{
+    FieldReader reader;
+    if (!reader.OpenForReading(m_path)) {
+        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path),
+             reader.errorString());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (names.size() < kMaxPlayers && !reader.AtEnd())
+        names.append(reader.ReadField());
+    const QString error = reader.errorString();
+    reader.CloseFile();
+    if (!error.isEmpty()) {
+        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path), error);
+        return std::nullopt;
+    }
+    succeed();
+    return names;
+}
+
+void RosterStore::fail(Asker asker, const QString& what, const QString& reason)
+{
+    if (asker == Asker::Program && m_failureTold)
+        return;
+    m_failureTold = true;
+    m_messages.ShowMessage(what + QStringLiteral("\n\n") + reason, QStringLiteral("Error"),
+                           MessageIcon::Error);
+}

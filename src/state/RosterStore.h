@@ -1,0 +1,47 @@
+// The working roster file: one name per line, kept in the user's own data folder.
+// Every write replaces the whole file in one step, and every failure is told to
+// the quiz master with the path and the reason.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class MessageSeam;
+
+class RosterStore {
+public:
+    // Who is waiting on an operation: the quiz master, who is told of every
+    // failure, or the program itself, which tells of a failure once until the
+    // store works again.
+    enum class Asker { QuizMaster, Program };
+
+    RosterStore(QString path, MessageSeam& messages);
+
+    // quandrel.txt in the per-user data folder.
+    static QString defaultPath();
+
+    const QString& path() const { return m_path; }
+    bool exists() const;
+
+    // Creates the file's folder when it is missing.
+    bool prepareFolder(Asker asker = Asker::Program);
+
+    // Replaces the file with these names, one per line.
+    bool save(const QStringList& names, Asker asker = Asker::QuizMaster);
+
+    // The file's fields, at most 20 (the rest are ignored); nothing when the
+    // file cannot be read.
+    std::optional<QStringList> read(Asker asker = Asker::Program);
+
+    MessageSeam& messages() { return m_messages; }
+
+private:
+    void fail(Asker asker, const QString& what, const QString& reason);
+    void succeed() { m_failureTold = false; }
+
+    QString m_path;
+    MessageSeam& m_messages;
+    bool m_failureTold = false;
+};

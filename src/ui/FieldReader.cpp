@@ -1,0 +1,103 @@
+// Reads a text file field by field.
+#include "ui/FieldReader.h"
+
+#include "ui/LegacyText.h"
+
+#include <algorithm>
+
+namespace {
+constexpr qsizetype kChunk = 64 * 1024;
+} // namespace
+
+bool FieldReader::OpenForReading(const QString& path)
+{
+    CloseFile();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    m_error.clear();
+    // A UTF-8 byte order mark at the start of the file is not part of a name.
+    if (fill() && m_buffer.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+    return true;
+}
+
+bool FieldReader::AtEnd()
+{
+    return peekByte() < 0;
+}
+
+QString FieldReader::ReadField()
+{
+    while (peekByte() == ' ')
+        takeByte();
+
+    QByteArray field;
+    if (peekByte() == '"') {
+        takeByte();
+        scanUntil("\"\r\n", &field);
+        if (peekByte() == '"')
+            takeByte();
+        // Anything between the closing quote and the delimiter is dropped.
+        scanUntil(",\r\n", nullptr);
+    } else {
+        scanUntil(",\r\n", &field);
+    }
+
+    const int delimiter = takeByte();
+    if (delimiter == '\r' && peekByte() == '\n')
+        takeByte();
+    return DecodeNameBytes(field);
+}
+
+void FieldReader::scanUntil(const char (&stops)[4], QByteArray* kept)
+{
+    while (m_pos < m_buffer.size() || fill()) {
+        const char* begin = m_buffer.constData() + m_pos;
+        const char* end = m_buffer.constData() + m_buffer.size();
+        const char* stop = begin;
+        while (stop != end && *stop != stops[0] && *stop != stops[1] && *stop != stops[2])
+            ++stop;
+        if (kept && kept->size() < kMaxFieldBytes)
+            kept->append(begin, std::min<qsizetype>(stop - begin, kMaxFieldBytes - kept->size()));
+        m_pos += stop - begin;
+        if (stop != end)
+            return;
+    }
+}
+
+void FieldReader::CloseFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    m_buffer.clear();
+    m_pos = 0;
+}
+
+int FieldReader::peekByte()
+{
+    if (m_pos >= m_buffer.size() && !fill())
+        return -1;
+    return static_cast<unsigned char>(m_buffer.at(m_pos));
+}
+
+int FieldReader::takeByte()
+{
+    const int byte = peekByte();
+    if (byte >= 0)
+        ++m_pos;
+    return byte;
+}
+
+bool FieldReader::fill()
+{
+    if (!m_file.isOpen())
+        return false;
+    m_buffer = m_file.read(kChunk);
+    m_pos = 0;
+    if (m_buffer.isEmpty() && m_file.error() != QFileDevice::NoError && m_error.isEmpty())
+        m_error = m_file.errorString();
+    return !m_buffer.isEmpty();
+}

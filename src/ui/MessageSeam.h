@@ -1,0 +1,24 @@
+// The program's only way to show a modal message box or ask for one line of text.
+// The real implementation opens message boxes and input prompts; tests script it.
+#pragma once
+
+#include <QString>
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+class MessageSeam {
+public:
+    virtual ~MessageSeam() = default;
+
+    // A modal box with one OK button; returns after OK. An empty title shows
+    // the application title.
+    virtual void ShowMessage(const QString& text, const QString& title = QString(),
+                             MessageIcon icon = MessageIcon::None) = 0;
+
+    // A modal prompt with OK, Cancel and a one-line entry; returns the entry,
+    // or "" on Cancel. An empty title shows the application title.
+    virtual QString AskText(const QString& prompt, const QString& title = QString(),
+                            const QString& defaultText = QString()) = 0;
+
+    static QString applicationTitle() { return QStringLiteral("Quandrel"); }
+};

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing need, when any is missing.
+# Usage: tools/install-deps.sh [extra-package ...]
+set -eu
+
+packages="cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core $*"
+
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+
+if [ -n "$missing" ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+  else
+    sudo="sudo"
+  fi
+  echo "Installing:$missing"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
