@@ -1,0 +1,85 @@
+// The main window: builds the controls and routes each event to its one handler.
+#include "app/QuandrelWindow.h"
+
+#include "app/AboutAndExit.h"
+#include "app/ActivationWatch.h"
+#include "app/StartupHandlers.h"
+#include "app/ViewMenu.h"
+#include "listfiles/LoadPlayerList.h"
+#include "listfiles/SavePlayerList.h"
+#include "roster/AddPlayer.h"
+#include "roster/RemovePlayer.h"
+#include "roster/SetPlayers.h"
+#include "roster/ViewPlayerList.h"
+#include "round/Answers.h"
+#include "round/RoundClock.h"
+#include "round/RoundEnd.h"
+#include "round/RoundStart.h"
+#include "ui/MainLayout.h"
+#include "ui/MenuShortcutGuard.h"
+#include "ui/TextPanelAccessible.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
+    : m_store(rosterPath, messages),
+      m_lists(this, messages, m_store),
+      m_context{m_state, m_ui, messages, m_store, m_lists}
+{
+    TextPanelAccessible::installFactory();
+    m_ui = BuildMainWindow(this);
+    new MenuShortcutGuard(this);
+    m_activation = new ActivationWatch(this, [this] { OnWindowActivate(m_context); });
+    wireEvents();
+    OnWindowLoad(m_context);
+}
+
+namespace {
+// Each event runs exactly one handler, with the window's context.
+template <typename Sender, typename Signal>
+void route(QuandrelWindow* window, Sender* sender, Signal signal, void (*handler)(ShowContext&))
+{
+    QObject::connect(sender, signal, window, [window, handler] { handler(window->context()); });
+}
+} // namespace
+
+void QuandrelWindow::wireEvents()
+{
+    route(this, m_ui.cmdStart, &QPushButton::clicked, StartRound);
+    route(this, m_ui.cmdstop, &QPushButton::clicked, StopRound);
+    route(this, m_ui.right, &QPushButton::clicked, AnswerCorrect);
+    route(this, m_ui.wrong, &QPushButton::clicked, AnswerWrong);
+    route(this, m_ui.cmdbank, &QPushButton::clicked, BankMoney);
+    route(this, m_ui.Command1, &QPushButton::clicked, PutThreeMinutes);
+    route(this, m_ui.Command2, &QPushButton::clicked, TakeTenSeconds);
+    route(this, m_ui.Command3, &QPushButton::clicked, ShowTotalBank);
+    route(this, m_ui.Timer1, &QTimer::timeout, ClockTick);
+    route(this, m_ui.cmdExit, &QPushButton::clicked, ExitShow);
+
+    route(this, m_ui.peopleset, &QAction::triggered, SetPlayers);
+    route(this, m_ui.peopleadd, &QAction::triggered, AddPlayer);
+    route(this, m_ui.peopleremove, &QAction::triggered, RemovePlayer);
+    route(this, m_ui.peopleview, &QAction::triggered, ViewPlayerList);
+    route(this, m_ui.loadplayerlist, &QAction::triggered, LoadPlayerList);
+    route(this, m_ui.saveplayerlist, &QAction::triggered, SavePlayerList);
+    route(this, m_ui.logo, &QAction::triggered, ToggleLogo);
+    route(this, m_ui.Velmora, &QAction::triggered, ToggleVelmora);
+    route(this, m_ui.ongoingstats, &QAction::triggered, ToggleOngoingStats);
+    route(this, m_ui.About, &QAction::triggered, ShowAbout);
+}
+
+void QuandrelWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    m_ui.Text1->setFocus();
+    // The program makes itself the active window; there may be no window manager
+    // to do it. The roster is listed once the window is up, activated or not.
+    activateWindow();
+    QTimer::singleShot(0, this, [this] { m_activation->firstShown(); });
+}

@@ -1,0 +1,10 @@
+// Ends the program cleanly, with status 0, when the system asks it to stop
+// (SIGTERM, SIGINT or SIGHUP, as at logout): every window closes and every
+// event loop returns.
+#pragma once
+
+namespace QuitOnSignal {
+void install();
+// True once a stop was asked for.
+bool requested();
+}

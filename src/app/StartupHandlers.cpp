@@ -1,0 +1,33 @@
+// What the main window does when it is created and when it becomes active again.
+#include "app/StartupHandlers.h"
+
+#include "state/RosterProcedures.h"
+#include "state/RosterStore.h"
+#include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/FileProbe.h"
+#include "ui/MessageSeam.h"
+
+void OnWindowLoad(ShowContext& ctx)
+{
+    ShowState& state = ctx.state;
+    state.totalBank = 0;
+    state.rosterPath = ctx.store.path();
+    // Without its folder the program still opens, with an empty roster; the
+    // store has told the quiz master why.
+    if (ctx.store.prepareFolder()) {
+        if (!FileExists(state.rosterPath).isEmpty()) {
+            LoadRoster(ctx);
+        } else {
+            ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
+                                     QStringLiteral("Information"), MessageIcon::Information);
+            ctx.store.save({}, RosterStore::Asker::Program);
+        }
+    }
+    state.firstGame = true;
+}
+
+void OnWindowActivate(ShowContext& ctx)
+{
+    LoadRoster(ctx);
+}

@@ -1,0 +1,17 @@
+// The roster's shared procedures: reading the working roster file back into the
+// show and listing it, and the two views of the main window.
+#pragma once
+
+struct MainControls;
+struct ShowContext;
+
+// Reads the working roster file into playerName and playerCount, lists it on the
+// roster panel and leaves the window in the roster view; currentPlayer ends
+// equal to playerCount.
+void LoadRoster(ShowContext& ctx);
+
+// Roster panel shown; answer buttons, the Outcome frame and the marker panel hidden.
+void ShowRosterView(MainControls& ui);
+
+// Roster panel hidden; answer buttons, the Outcome frame and the marker panel shown.
+void ShowPlayView(MainControls& ui);

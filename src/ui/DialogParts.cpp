@@ -1,0 +1,29 @@
+// Small pieces shared by the layouts of the two player-list dialogs.
+#include "ui/DialogParts.h"
+
+#include "ui/PanelFont.h"
+#include "ui/TextPanelAccessible.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+QPushButton* DialogButton(QWidget* window, const char* name, const QString& caption, QRect rect)
+{
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(caption);
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void ShapeDialog(QWidget* window, const char* name, const QString& caption, QSize client)
+{
+    TextPanelAccessible::installFactory();
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(caption);
+    window->setAccessibleName(caption);
+    window->setFont(PanelFont(8.25));
+    window->resize(client);
+}

@@ -1,0 +1,61 @@
+// The main window's controls, by their names. Handlers reach every control
+// through this record; the layout fills it.
+#pragma once
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TextPanel;
+
+struct MainControls {
+    QMainWindow* quandrel = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    TextPanel* piclevel = nullptr;   // marker panel
+    TextPanel* picBank = nullptr;    // bank panel
+    TextPanel* picbox = nullptr;     // chain panel
+    TextPanel* picresult = nullptr;  // roster panel
+    TextPanel* picOngoing = nullptr; // statistics panel
+
+    QPushButton* Command3 = nullptr; // &Total
+    QPushButton* Command2 = nullptr; // - 10 seconds
+    QPushButton* Command1 = nullptr; // 3 minutes
+    QPushButton* cmdstop = nullptr;
+    QPushButton* cmdbank = nullptr;
+    QPushButton* wrong = nullptr;
+    QPushButton* right = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdStart = nullptr;
+
+    QLineEdit* txttime = nullptr; // time box
+    QLineEdit* Text1 = nullptr;   // player box
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+
+    QLabel* imgVelmora = nullptr; // host picture
+    QLabel* imgLogo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Labelbank = nullptr;
+
+    QMenu* people = nullptr;
+    QMenu* saved = nullptr;
+    QMenu* statistics = nullptr;
+    QAction* peopleset = nullptr;
+    QAction* peopleadd = nullptr;
+    QAction* peopleremove = nullptr;
+    QAction* peopleview = nullptr;
+    QAction* loadplayerlist = nullptr;
+    QAction* saveplayerlist = nullptr;
+    QAction* logo = nullptr;
+    QAction* Velmora = nullptr;
+    QAction* ongoingstats = nullptr;
+    QAction* About = nullptr;
+};

@@ -1,0 +1,14 @@
+// Places and sizes given in twips, 15 to a pixel.
+#pragma once
+
+#include <QRect>
+
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / 15;
+}
+
+constexpr QRect TwipRect(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}

@@ -1,0 +1,53 @@
+// A real main window, offscreen, over a working roster file in a temporary folder.
+#include "support/ShowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+QByteArray CrLfLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+ShowFixture::ShowFixture(std::optional<QByteArray> roster)
+{
+    if (roster)
+        writeRoster(*roster);
+    m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
+}
+
+void ShowFixture::show()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCoreApplication::processEvents();
+}
+
+QStringList ShowFixture::names()
+{
+    QStringList held;
+    for (int position = 1; position <= state().playerCount; ++position)
+        held.append(state().playerName[position]);
+    return held;
+}

@@ -1,0 +1,49 @@
+// A real main window, offscreen, over a working roster file in a temporary
+// folder, with scripted message boxes and prompts.
+#pragma once
+
+#include "app/QuandrelWindow.h"
+#include "ui/ScriptedMessages.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// The lines, each followed by CR LF.
+QByteArray CrLfLines(const QStringList& lines);
+
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+class ShowFixture {
+public:
+    // With roster bytes, the working roster file holds them before start-up;
+    // without, it is missing.
+    explicit ShowFixture(std::optional<QByteArray> roster = QByteArray());
+
+    // Shows the window, waits until it is exposed and active, and lets the
+    // first-show reload happen.
+    void show();
+
+    ShowState& state() { return m_window->showState(); }
+    MainControls& ui() { return m_window->controls(); }
+    ShowContext& ctx() { return m_window->context(); }
+    QuandrelWindow& window() { return *m_window; }
+    ScriptedMessages& messages() { return m_messages; }
+
+    QString folder() const { return m_dir.path(); }
+    QString rosterPath() const { return m_dir.filePath(QStringLiteral("data/quandrel.txt")); }
+    QByteArray rosterBytes() const { return ReadBytes(rosterPath()); }
+    void writeRoster(const QByteArray& bytes) { WriteBytes(rosterPath(), bytes); }
+
+    // The names held by the show, positions 1 to playerCount.
+    QStringList names();
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedMessages m_messages;
+    std::unique_ptr<QuandrelWindow> m_window;
+};
