@@ -1,0 +1,145 @@
+// Checks the program's drawn pictures: their sizes, grounds and palettes.
+#include "ui/HostPicture.h"
+#include "ui/LogoPicture.h"
+#include "ui/WindowIcon.h"
+
+#include <QImage>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+enum class Picture { Logo, Host, Icon };
+
+QImage render(Picture which)
+{
+    QPixmap pixmap;
+    switch (which) {
+    case Picture::Logo:
+        pixmap = LogoPicture();
+        break;
+    case Picture::Host:
+        pixmap = HostPicture();
+        break;
+    case Picture::Icon:
+        pixmap = WindowIcon().pixmap(32, 32);
+        break;
+    }
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QList<QPoint> cornersOf(const QImage& image)
+{
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    return {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)};
+}
+
+bool isDeepBlue(QRgb pixel)
+{
+    return qBlue(pixel) >= 70 && qBlue(pixel) <= 200 && qBlue(pixel) > qRed(pixel) + 40
+        && qBlue(pixel) > qGreen(pixel) + 30;
+}
+
+bool isLight(QRgb pixel)
+{
+    return qGray(pixel) > 200;
+}
+
+int countLight(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += isLight(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Picture)
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesHaveTheirExactSizes_data()
+    {
+        QTest::addColumn<Picture>("which");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("logo") << Picture::Logo << QSize(150, 154);
+        QTest::newRow("host") << Picture::Host << QSize(200, 198);
+        QTest::newRow("icon") << Picture::Icon << QSize(32, 32);
+    }
+
+    void picturesHaveTheirExactSizes()
+    {
+        QFETCH(Picture, which);
+        QFETCH(QSize, size);
+        QCOMPARE(render(which).size(), size);
+    }
+
+    // Light rings above and light lettering below, on deep blue.
+    void logoHasLightRingsAndLetteringOnDeepBlue()
+    {
+        const QImage logo = render(Picture::Logo);
+        for (const QPoint& corner : cornersOf(logo))
+            QVERIFY2(isDeepBlue(logo.pixel(corner)),
+                     qPrintable(QStringLiteral("corner %1,%2 is %3")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(QColor(logo.pixel(corner)).name())));
+
+        const int half = logo.height() / 2;
+        const QRect upperHalf(0, 0, logo.width(), half);
+        const QRect lowerHalf(0, half, logo.width(), logo.height() - half);
+        // A few percent of each half, well above stray antialiasing.
+        const int enough = logo.width() * half / 30;
+        QVERIFY(countLight(logo, upperHalf) > enough);
+        QVERIFY(countLight(logo, lowerHalf) > enough);
+    }
+
+    void hostStandsOnBlackWithRedHairAboveHerFace()
+    {
+        const QImage host = render(Picture::Host);
+        for (const QPoint& corner : cornersOf(host))
+            QCOMPARE(QColor(host.pixel(corner)), QColor(Qt::black));
+        QVERIFY(qGray(host.pixel(host.rect().center())) > 40);
+
+        int reddish = 0;
+        for (int y = 0; y < host.height() / 3; ++y)
+            for (int x = 0; x < host.width(); ++x) {
+                const QRgb pixel = host.pixel(x, y);
+                reddish += qRed(pixel) > 120 && qRed(pixel) > 2 * qGreen(pixel)
+                        && qRed(pixel) > 2 * qBlue(pixel);
+            }
+        QVERIFY2(reddish > 500, qPrintable(QString::number(reddish)));
+    }
+
+    void iconIsOneSmallGreyPictureInSixteenColours()
+    {
+        const QIcon icon = WindowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+
+        const QImage image = render(Picture::Icon);
+        for (const QPoint& corner : cornersOf(image))
+            QCOMPARE(qAlpha(image.pixel(corner)), 0);
+
+        QSet<QRgb> colours;
+        int midGreys = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                colours.insert(pixel);
+                const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+                midGreys += qAlpha(pixel) == 255 && grey && qRed(pixel) > 32 && qRed(pixel) < 224;
+            }
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        QVERIFY(midGreys > 50);
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "test_artwork.moc"
