@@ -13,16 +13,16 @@ void OnWindowLoad(ShowContext& ctx)
     ShowState& state = ctx.state;
     state.totalBank = 0;
     state.rosterPath = ctx.store.path();
-    // Without its folder the program still opens, with an empty roster; the
-    // store has told the quiz master why.
-    if (ctx.store.prepareFolder()) {
-        if (!FileExists(state.rosterPath).isEmpty()) {
-            LoadRoster(ctx);
-        } else {
-            ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
-                                     QStringLiteral("Information"), MessageIcon::Information);
-            ctx.store.save({}, RosterStore::Asker::Program);
-        }
+    // Without a usable folder the program still opens, with whatever roster can
+    // be read (none when the file is missing); the store has told the quiz
+    // master why, once.
+    const bool folderUsable = ctx.store.prepareFolder();
+    if (!FileExists(state.rosterPath).isEmpty()) {
+        LoadRoster(ctx);
+    } else if (folderUsable) {
+        ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
+                                 QStringLiteral("Information"), MessageIcon::Information);
+        ctx.store.save({}, RosterStore::Asker::Program);
     }
     state.firstGame = true;
 }

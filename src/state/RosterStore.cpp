@@ -8,11 +8,13 @@
 #include "ui/MessageSeam.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 RosterStore::RosterStore(QString path, MessageSeam& messages)
     : m_path(std::move(path)), m_messages(messages)
@@ -35,8 +37,16 @@ bool RosterStore::prepareFolder(Asker asker)
     const QString folder = QFileInfo(m_path).absolutePath();
     errno = 0;
     if (QDir().mkpath(folder)) {
-        succeed();
-        return true;
+        // Writable means writable for this user on this file system now (a
+        // read-only mount refuses even the superuser).
+        if (::access(QFile::encodeName(folder).constData(), W_OK) == 0) {
+            succeed();
+            return true;
+        }
+        const int cause = errno;
+        fail(asker, QStringLiteral("The folder for the player list cannot be written:\n%1").arg(folder),
+             QString::fromLocal8Bit(std::strerror(cause)));
+        return false;
     }
     const int cause = errno;
     fail(asker, QStringLiteral("The folder for the player list could not be created:\n%1").arg(folder),

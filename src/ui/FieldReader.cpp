@@ -17,6 +17,12 @@ bool FieldReader::OpenForReading(const QString& path)
         m_error = m_file.errorString();
         return false;
     }
+    return OpenForReading(&m_file);
+}
+
+bool FieldReader::OpenForReading(QIODevice* device)
+{
+    m_device = device;
     m_error.clear();
     // A UTF-8 byte order mark at the start of the file is not part of a name.
     if (fill() && m_buffer.startsWith("\xEF\xBB\xBF"))
@@ -72,6 +78,7 @@ void FieldReader::CloseFile()
 {
     if (m_file.isOpen())
         m_file.close();
+    m_device = nullptr;
     m_buffer.clear();
     m_pos = 0;
 }
@@ -93,11 +100,14 @@ int FieldReader::takeByte()
 
 bool FieldReader::fill()
 {
-    if (!m_file.isOpen())
+    if (!m_device || !m_device->isOpen())
         return false;
-    m_buffer = m_file.read(kChunk);
+    // Small files are read in one go without a full-sized chunk.
+    const qint64 available = m_device->bytesAvailable();
+    m_buffer = m_device->read(available > 0 ? std::min<qint64>(available, kChunk) : kChunk);
     m_pos = 0;
-    if (m_buffer.isEmpty() && m_file.error() != QFileDevice::NoError && m_error.isEmpty())
+    if (m_buffer.isEmpty() && m_device == &m_file && m_file.error() != QFileDevice::NoError
+        && m_error.isEmpty())
         m_error = m_file.errorString();
     return !m_buffer.isEmpty();
 }

@@ -13,6 +13,8 @@ public:
     static constexpr qsizetype kMaxFieldBytes = 4 * 1024 * 1024;
 
     bool OpenForReading(const QString& path);
+    // Reads from a device that is already open (a buffer, say).
+    bool OpenForReading(QIODevice* device);
     bool AtEnd();
     QString ReadField();
     void CloseFile();
@@ -28,6 +30,7 @@ private:
     void scanUntil(const char (&stops)[4], QByteArray* kept);
 
     QFile m_file;
+    QIODevice* m_device = nullptr;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     QString m_error;

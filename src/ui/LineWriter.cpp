@@ -19,6 +19,10 @@ bool LineWriter::OpenForWriting(const QString& path)
 
 void LineWriter::WriteLine(const QString& text)
 {
+    // A first line that starts with a byte order mark keeps it: readers take the
+    // file's first mark for the encoding's, not the name's.
+    if (m_content.isEmpty() && text.startsWith(QChar(0xFEFF)))
+        m_content += "\xEF\xBB\xBF";
     m_content += text.toUtf8();
     m_content += "\r\n";
 }
@@ -36,8 +40,11 @@ bool LineWriter::CloseFile()
     }
     // Every byte must reach the disk before the new file replaces the old one:
     // a short write, a failed flush or sync cancels the replacement.
+    errno = 0;
     const qint64 written = file.write(m_content);
     bool complete = written == m_content.size() && file.flush();
+    if (!complete && errno != 0)
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
     if (complete && ::fsync(file.handle()) != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         complete = false;

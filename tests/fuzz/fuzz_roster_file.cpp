@@ -1,0 +1,70 @@
+// Fuzz target: a whole working roster file of arbitrary bytes. Reading takes at
+// most 20 names and never fails on a readable file; writing the names back and
+// reading them again gives every plain name back exactly.
+#include "FuzzCheck.h"
+
+#include "state/RosterStore.h"
+#include "ui/MessageSeam.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+class FailingSeam : public MessageSeam {
+public:
+    void ShowMessage(const QString& text, const QString&, MessageIcon) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::abort();
+    }
+    QString AskText(const QString&, const QString&, const QString&) override { return QString(); }
+};
+
+// A name that the file keeps exactly: one line, no comma, not starting with a
+// blank or a double quote.
+bool isPlain(const QString& name)
+{
+    return !name.contains(u',') && !name.contains(u'\r') && !name.contains(u'\n')
+        && !name.startsWith(u' ') && !name.startsWith(u'"');
+}
+
+QString scratchPath()
+{
+    // Memory-backed when the system has it: each save syncs to the disk.
+    static const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                             : QDir::tempPath();
+    static const QString path = folder + QStringLiteral("/quandrel-fuzz-%1.txt").arg(::getpid());
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        QFile file(scratchPath());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+    }
+    FailingSeam seam;
+    RosterStore store(scratchPath(), seam);
+    const std::optional<QStringList> names = store.read();
+    FUZZ_CHECK(names.has_value());
+    FUZZ_CHECK(names->size() <= 20);
+
+    FUZZ_CHECK(store.save(*names));
+    const std::optional<QStringList> again = store.read();
+    FUZZ_CHECK(again.has_value());
+    for (qsizetype i = 0; i < names->size() && isPlain(names->at(i)); ++i) {
+        FUZZ_CHECK(i < again->size());
+        FUZZ_CHECK(again->at(i) == names->at(i));
+    }
+    if (std::all_of(names->begin(), names->end(), isPlain))
+        FUZZ_CHECK(*again == *names);
+    return 0;
+}

@@ -1,0 +1,149 @@
+// Faults of the file system while the program runs: each is told to the quiz
+// master once where it matters (title "Error", error icon, the file and the
+// reason), the program goes on, and nothing already stored is lost.
+#include "state/RosterProcedures.h"
+#include "support/ScratchMount.h"
+#include "support/ShowFixture.h"
+#include "ui/TextPanel.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readOnlyDataFolderAtStartUp_data();
+    void readOnlyDataFolderAtStartUp();
+    void rosterFileMadeUnreadableWhileRunning();
+    void fullDiskKeepsPreviousFile();
+    void fileSizeLimitKeepsPreviousFile();
+
+private:
+    static void reportHandled(const char* fault)
+    {
+        if (!QTest::currentTestFailed())
+            std::printf("RELIABILITY fault=%s handled\n", fault);
+    }
+    static void verifyOneError(const QList<SeamEvent>& shown, const QString& path, const QString& reason);
+};
+
+void FaultsTest::verifyOneError(const QList<SeamEvent>& shown, const QString& path, const QString& reason)
+{
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Error"));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    QVERIFY2(shown[0].text.contains(path), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(shown[0].text));
+}
+
+void FaultsTest::readOnlyDataFolderAtStartUp_data()
+{
+    QTest::addColumn<bool>("rosterExists");
+    QTest::newRow("no roster file yet") << false;
+    QTest::newRow("roster file present") << true;
+}
+
+void FaultsTest::readOnlyDataFolderAtStartUp()
+{
+    QFETCH(bool, rosterExists);
+    ScratchMount mount(64);
+    if (!mount.mounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system here: ") + mount.refusal()));
+    const QString folder = mount.path() + QStringLiteral("/quandrel");
+    QVERIFY(QDir().mkpath(folder));
+    if (rosterExists)
+        WriteBytes(folder + QStringLiteral("/quandrel.txt"), CrLfLines({"Dee", "Raj"}));
+    QVERIFY(mount.makeReadOnly());
+
+    ScriptedMessages messages;
+    QuandrelWindow window(messages, folder + QStringLiteral("/quandrel.txt"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.controls().picresult->isHidden());
+    LoadRoster(window.context());
+
+    verifyOneError(messages.messages(), folder, QStringLiteral("read-only"));
+    QCOMPARE(window.showState().playerCount, qint16(rosterExists ? 2 : 0));
+    QCOMPARE(window.controls().picresult->text(), rosterExists ? QStringLiteral("Dee\nRaj") : QString());
+    reportHandled("read-only data folder at start-up");
+}
+
+void FaultsTest::rosterFileMadeUnreadableWhileRunning()
+{
+    ShowFixture show(CrLfLines({"Dee", "Raj"}));
+    // Something else takes the file's place.
+    QVERIFY(QFile::remove(show.rosterPath()));
+    QVERIFY(QDir().mkdir(show.rosterPath()));
+    LoadRoster(show.ctx());
+    LoadRoster(show.ctx());
+
+    verifyOneError(show.messages().messages(), show.rosterPath(), QString());
+    QCOMPARE(show.names(), (QStringList{"Dee", "Raj"}));
+    QCOMPARE(show.ui().picresult->text(), QStringLiteral("Dee\nRaj"));
+
+    // Once the place is free again the roster held in memory is written back.
+    QVERIFY(QDir().rmdir(show.rosterPath()));
+    LoadRoster(show.ctx());
+    QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
+    QCOMPARE(show.messages().messages().size(), 1);
+    reportHandled("roster file made unreadable while running");
+}
+
+void FaultsTest::fullDiskKeepsPreviousFile()
+{
+    ScratchMount mount(32);
+    if (!mount.mounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system here: ") + mount.refusal()));
+    const QString path = mount.path() + QStringLiteral("/quandrel.txt");
+    ScriptedMessages messages;
+    RosterStore store(path, messages);
+    QVERIFY(store.save({QStringLiteral("Dee"), QStringLiteral("Raj")}));
+
+    // Fill what is left of the disk.
+    QFile filler(mount.path() + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    QStringList big;
+    for (int i = 0; i < 20; ++i)
+        big.append(QString(1000, QChar(u'A' + i)));
+    QVERIFY(!store.save(big));
+    verifyOneError(messages.messages(), path, QStringLiteral("space"));
+    QCOMPARE(ReadBytes(path), CrLfLines({"Dee", "Raj"}));
+    QCOMPARE(QDir(mount.path()).entryList(QDir::Files).size(), 2); // no half-written copy left
+    reportHandled("disk full");
+}
+
+void FaultsTest::fileSizeLimitKeepsPreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quandrel.txt"));
+    ScriptedMessages messages;
+    RosterStore store(path, messages);
+    QVERIFY(store.save({QStringLiteral("Dee")}));
+
+    rlimit previous{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 512;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QStringList big(20, QString(100, QChar(u'Z')));
+    const bool saved = store.save(big);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    verifyOneError(messages.messages(), path, QStringLiteral("large"));
+    QCOMPARE(ReadBytes(path), QByteArray("Dee\r\n"));
+    reportHandled("file size limit reached");
+}
+
+QTEST_MAIN(FaultsTest)
+#include "test_faults.moc"
