@@ -4,6 +4,7 @@
 #include "ui/LegacyText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
@@ -63,9 +64,13 @@ void FieldReader::scanUntil(const char (&stops)[4], QByteArray* kept)
     while (m_pos < m_buffer.size() || fill()) {
         const char* begin = m_buffer.constData() + m_pos;
         const char* end = m_buffer.constData() + m_buffer.size();
-        const char* stop = begin;
-        while (stop != end && *stop != stops[0] && *stop != stops[1] && *stop != stops[2])
-            ++stop;
+        // The nearest of the three stop bytes, each found with a fast scan.
+        const char* stop = end;
+        for (const char wanted : {stops[0], stops[1], stops[2]}) {
+            const void* found = std::memchr(begin, wanted, size_t(stop - begin));
+            if (found)
+                stop = static_cast<const char*>(found);
+        }
         if (kept && kept->size() < kMaxFieldBytes)
             kept->append(begin, std::min<qsizetype>(stop - begin, kMaxFieldBytes - kept->size()));
         m_pos += stop - begin;

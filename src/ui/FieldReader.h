@@ -10,7 +10,7 @@
 class FieldReader {
 public:
     // Bytes of one field beyond this are skipped, not kept.
-    static constexpr qsizetype kMaxFieldBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxFieldBytes = 1024 * 1024;
 
     bool OpenForReading(const QString& path);
     // Reads from a device that is already open (a buffer, say).

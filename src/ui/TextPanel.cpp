@@ -9,6 +9,22 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// No panel shows more than this many characters of one item; longer items are
+// measured by their beginning and drawn only as far as they can be seen.
+constexpr qsizetype kLongItem = 4096;
+
+int itemWidth(const QFontMetrics& metrics, const QString& text)
+{
+    if (text.size() <= kLongItem)
+        return metrics.horizontalAdvance(text);
+    const double perChar = metrics.horizontalAdvance(text.left(kLongItem)) / double(kLongItem);
+    return int(std::min(perChar * double(text.size()), 1e9));
+}
+
+} // namespace
+
 TextPanel::TextPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -50,7 +66,7 @@ void TextPanel::PrintLine(const QList<PanelItem>& items)
         line.items.append(item.text);
         line.zones.append(zoneWidth > 0 ? left / zoneWidth : 0);
         line.lefts.append(left);
-        left += metrics.horizontalAdvance(item.text);
+        left = int(std::min<qint64>(qint64(left) + itemWidth(metrics, item.text), 1000000000));
     }
     m_nextTop += line.height;
     m_lines.append(line);
@@ -99,7 +115,8 @@ void TextPanel::paintEvent(QPaintEvent* event)
         painter.setFont(font);
         const int baseline = band.top() + QFontMetrics(font).ascent();
         for (qsizetype i = 0; i < line.items.size(); ++i)
-            painter.drawText(inside.left() + line.lefts[i], baseline, line.items[i]);
+            if (line.lefts[i] < inside.width())
+                painter.drawText(inside.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
