@@ -1,9 +1,42 @@
 // Add Player: appends one typed name to the roster.
 #include "roster/AddPlayer.h"
 
+#include "roster/RosterNames.h"
+#include "state/RosterProcedures.h"
+#include "state/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/MainControls.h"
+#include "ui/MessageSeam.h"
+#include "ui/TextPanel.h"
 
-void AddPlayer(ShowContext& /*ctx*/)
+void AddPlayer(ShowContext& ctx)
 {
-}
+    ShowState& state = ctx.state;
+    const QString newName =
+        ctx.messages.AskText(QStringLiteral("Enter New Name"), QStringLiteral("Add Players"));
+    if (newName.isEmpty())
+        return;
 
+    // Start from what the file holds.
+    LoadRoster(ctx);
+    if (state.playerCount >= kMaxPlayers) {
+        SayRosterIsFull(ctx);
+        return;
+    }
+
+    QStringList roster = NamesHeld(state);
+    roster.append(newName);
+    // A roster that could not be written stays as it was, on screen and in the
+    // show; the store has told the quiz master why.
+    if (!ctx.store.save(roster))
+        return;
+
+    ShowRosterView(ctx.ui);
+    ctx.ui.picresult->ClearPanel();
+    for (const QString& name : roster)
+        ctx.ui.picresult->PrintLine({name});
+    state.currentPlayer = state.playerCount;
+    ++state.playerCount;
+    state.playerName[state.playerCount] = newName;
+}

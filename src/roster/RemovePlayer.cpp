@@ -1,9 +1,55 @@
 // Remove Player: votes one player off the roster, with a farewell under the host picture.
 #include "roster/RemovePlayer.h"
 
+#include "roster/RosterNames.h"
+#include "state/RosterProcedures.h"
+#include "state/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/HostFarewell.h"
+#include "ui/MessageSeam.h"
 
-void RemovePlayer(ShowContext& /*ctx*/)
+void RemovePlayer(ShowContext& ctx)
 {
-}
+    ShowState& state = ctx.state;
+    const QString name = ctx.messages.AskText(QStringLiteral("Which Player to Remove?"));
+    if (name.isEmpty())
+        return;
 
+    // The last player is never voted off, whoever was named.
+    if (state.playerCount == 1) {
+        ctx.messages.ShowMessage(QStringLiteral("Can't Play With Zero Players"),
+                                 QStringLiteral("Error"), MessageIcon::Warning);
+        return;
+    }
+
+    // Start from what the file holds; names are compared exactly.
+    LoadRoster(ctx);
+    QStringList remaining = NamesHeld(state);
+    const qsizetype found = remaining.indexOf(name);
+    if (found < 0) {
+        LoadRoster(ctx);
+        ctx.messages.ShowMessage(QStringLiteral("Name Not Found"), QStringLiteral("Error"),
+                                 MessageIcon::Error);
+        return;
+    }
+    remaining.removeAt(found);
+
+    // A roster that could not be written keeps its player: the store has told
+    // the quiz master why, and there is no farewell.
+    const bool saved = ctx.store.save(remaining);
+    if (saved) {
+        // The names behind move up; the old last position keeps its name.
+        for (qsizetype i = 0; i < remaining.size(); ++i)
+            state.playerName[i + 1] = remaining[i];
+        state.playerCount = static_cast<qint16>(remaining.size());
+    }
+    LoadRoster(ctx);
+    if (!saved)
+        return;
+
+    SayUnderHostPicture(ctx,
+                        name + QStringLiteral(", You Are The Quandrel") + QStringLiteral("\r\n")
+                            + QStringLiteral("           Goodbye."),
+                        QStringLiteral("Goodbye!"));
+}
