@@ -1,11 +1,42 @@
 // The load dialog's handlers.
 #include "listfiles/LoadFormHandlers.h"
 
+#include "listfiles/FolderPath.h"
 #include "listfiles/LoadFormState.h"
+#include "state/RosterStore.h"
+#include "ui/FieldReader.h"
 #include "ui/FileList.h"
+#include "ui/FileProbe.h"
 #include "ui/FolderList.h"
+#include "ui/MessageSeam.h"
 
+#include <QStringList>
 #include <QWidget>
+
+namespace {
+
+void sayFileNotFound(LoadContext& ctx)
+{
+    ctx.messages.ShowMessage(QStringLiteral("File Not Found"), QStringLiteral("Error"), MessageIcon::Error);
+}
+
+// Reads at most 20 fields of the file into listFields and fieldCount; false
+// when the file could not be opened or read in full.
+bool readSource(LoadFormState& state)
+{
+    FieldReader reader;
+    if (!reader.OpenForReading(state.loadPath))
+        return false;
+    state.fieldIndex = 0;
+    while (state.fieldIndex < kMaxPlayers && !reader.AtEnd())
+        state.listFields[++state.fieldIndex] = reader.ReadField();
+    const bool complete = reader.errorString().isEmpty();
+    reader.CloseFile();
+    state.fieldCount = state.fieldIndex;
+    return complete;
+}
+
+} // namespace
 
 void LoadFolderChanged(LoadContext& ctx)
 {
@@ -13,8 +44,42 @@ void LoadFolderChanged(LoadContext& ctx)
     ctx.ui.File1->refresh();
 }
 
-void LoadClicked(LoadContext& /*ctx*/)
+void LoadClicked(LoadContext& ctx)
 {
+    LoadFormState& state = ctx.state;
+    const QString chosen = ctx.ui.File1->selectedName();
+    state.loadPath = JoinFolder(ctx.ui.Dir1->path(), chosen);
+
+    if (FileExists(state.loadPath).isEmpty()) {
+        sayFileNotFound(ctx);
+        // A chosen file that has gone since the folder was listed: nothing is
+        // copied, and the list shows what the folder holds now.
+        if (!chosen.isEmpty()) {
+            ctx.ui.File1->refresh();
+            return;
+        }
+        state.loadPath = ctx.store.path();
+    }
+    // With nothing chosen the working roster file is copied onto itself.
+    if (ctx.ui.File1->selectedName().isEmpty()) {
+        sayFileNotFound(ctx);
+        state.loadPath = ctx.store.path();
+    }
+
+    // The source is read whole and closed before the working roster file is
+    // replaced, so the working file may be its own source.
+    if (!readSource(state)) {
+        sayFileNotFound(ctx);
+        ctx.ui.File1->refresh();
+        return;
+    }
+    QStringList fields;
+    for (state.fieldIndex = 1; state.fieldIndex <= state.fieldCount; ++state.fieldIndex)
+        fields.append(state.listFields[state.fieldIndex]);
+    // A failed write is told by the store; the dialog stays open.
+    if (!ctx.store.save(fields))
+        return;
+    ctx.ui.loadform->close();
 }
 
 void LoadCancelClicked(LoadContext& ctx)

@@ -1,9 +1,15 @@
 // Load Player List: opens the load dialog and lists the roster again.
 #include "listfiles/LoadPlayerList.h"
 
+#include "listfiles/ListDialogs.h"
+#include "state/RosterProcedures.h"
+#include "state/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
 
-void LoadPlayerList(ShowContext& /*ctx*/)
+void LoadPlayerList(ShowContext& ctx)
 {
+    ctx.lists.openLoadForm();
+    ctx.state.rosterPath = ctx.store.path();
+    LoadRoster(ctx);
 }
-

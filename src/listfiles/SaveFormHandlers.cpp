@@ -3,7 +3,10 @@
 
 #include "listfiles/FolderPath.h"
 #include "listfiles/SaveFormState.h"
+#include "state/RosterStore.h"
 #include "ui/FolderList.h"
+#include "ui/LineWriter.h"
+#include "ui/MessageSeam.h"
 #include "ui/TextPanel.h"
 
 #include <QLineEdit>
@@ -22,8 +25,35 @@ void SaveNameChanged(SaveContext& ctx)
     ctx.ui.picPath->PrintLine({ctx.state.savePath});
 }
 
-void SaveClicked(SaveContext& /*ctx*/)
+void SaveClicked(SaveContext& ctx)
 {
+    SaveFormState& state = ctx.state;
+    // The folder open at this moment counts, whatever the path line still shows.
+    state.savePath = targetPath(ctx.ui);
+
+    // The working roster file, at most 20 fields; when it cannot be read the
+    // store tells the quiz master why and nothing is written.
+    const std::optional<QStringList> fields = ctx.store.read(RosterStore::Asker::QuizMaster);
+    if (!fields)
+        return;
+    state.fieldIndex = 0;
+    for (const QString& field : *fields)
+        state.listFields[++state.fieldIndex] = field;
+
+    LineWriter writer;
+    writer.OpenForWriting(state.savePath);
+    state.fieldCount = state.fieldIndex;
+    for (state.fieldIndex = 1; state.fieldIndex <= state.fieldCount; ++state.fieldIndex)
+        writer.WriteLine(state.listFields[state.fieldIndex]);
+    if (!writer.CloseFile()) {
+        // Nothing of the new file is left behind; the dialog stays open so that
+        // another folder or name can be tried.
+        ctx.messages.ShowMessage(QStringLiteral("The player list could not be saved to\n%1\n\n%2")
+                                     .arg(state.savePath, writer.errorString()),
+                                 QStringLiteral("Error"), MessageIcon::Error);
+        return;
+    }
+    ctx.ui.saveform->close();
 }
 
 void SaveCancelClicked(SaveContext& ctx)

@@ -1,9 +1,34 @@
 // Save Player List: writes the roster to the working roster file and opens the save dialog.
 #include "listfiles/SavePlayerList.h"
 
+#include "listfiles/ListDialogs.h"
+#include "state/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/MainControls.h"
+#include "ui/TextPanel.h"
 
-void SavePlayerList(ShowContext& /*ctx*/)
+#include <QStringList>
+
+#include <algorithm>
+
+void SavePlayerList(ShowContext& ctx)
 {
-}
+    ShowState& state = ctx.state;
+    ctx.ui.picresult->ClearPanel();
 
+    QStringList names;
+    const qint16 bound = qint16(std::clamp<int>(state.playerCount, 0, kMaxPlayers));
+    for (state.currentPlayer = 1; state.currentPlayer <= bound; ++state.currentPlayer) {
+        const QString& name = state.playerName[state.currentPlayer];
+        ctx.ui.picresult->PrintLine({name});
+        names.append(name);
+    }
+
+    // The dialog copies the working roster file; when that could not be written
+    // (the store has said why), a copy would not be this roster, so the dialog
+    // is not offered.
+    if (!ctx.store.save(names))
+        return;
+    ctx.lists.openSaveForm();
+}
