@@ -1,12 +1,20 @@
 // Faults of the file system while the program runs: each is told to the quiz
 // master once where it matters (title "Error", error icon, the file and the
 // reason), the program goes on, and nothing already stored is lost.
+#include "listfiles/LoadForm.h"
+#include "listfiles/LoadPlayerList.h"
+#include "listfiles/SaveForm.h"
+#include "listfiles/SavePlayerList.h"
 #include "state/RosterProcedures.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
 #include "support/ScratchMount.h"
 #include "support/ShowFixture.h"
 #include "ui/TextPanel.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <csignal>
@@ -20,6 +28,8 @@ private slots:
     void rosterFileMadeUnreadableWhileRunning();
     void fullDiskKeepsPreviousFile();
     void fileSizeLimitKeepsPreviousFile();
+    void saveTargetInReadOnlyFolder();
+    void loadSourceRemovedAfterListing();
 
 private:
     static void reportHandled(const char* fault)
@@ -143,6 +153,59 @@ void FaultsTest::fileSizeLimitKeepsPreviousFile()
     verifyOneError(messages.messages(), path, QStringLiteral("large"));
     QCOMPARE(ReadBytes(path), QByteArray("Dee\r\n"));
     reportHandled("file size limit reached");
+}
+
+void FaultsTest::saveTargetInReadOnlyFolder()
+{
+    // A read-only mount refuses even the superuser; where mounting is not
+    // allowed, the kernel's own read-only folder does the same.
+    ScratchMount mount(64);
+    const bool mounted = mount.mounted() && mount.makeReadOnly();
+    const QString folder = mounted ? mount.path() : QStringLiteral("/proc/self");
+    if (!mounted)
+        qInfo("scratch mount refused (%s): using %s", qPrintable(mount.refusal()), qPrintable(folder));
+
+    ShowFixture show(CrLfLines({"Dee", "Raj"}));
+    SavePlayerList(show.ctx());
+    QPointer<SaveForm> dialog = show.window().lists().saveForm();
+    QVERIFY(dialog);
+    dialog->controls().Dir1->setPath(folder);
+    dialog->controls().txtname->setText(QStringLiteral("Heats"));
+    dialog->controls().cmdsave->click();
+
+    const QString target = QDir::cleanPath(folder) + QStringLiteral("/Heats.txt");
+    verifyOneError(show.messages().messages(), target, QString());
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
+    dialog->close();
+    reportHandled("save target in a read-only folder");
+}
+
+void FaultsTest::loadSourceRemovedAfterListing()
+{
+    ShowFixture show(CrLfLines({"Dee", "Raj"}));
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath(QStringLiteral("Heats.txt")), CrLfLines({"Kim"}));
+    LoadPlayerList(show.ctx());
+    QPointer<LoadForm> dialog = show.window().lists().loadForm();
+    QVERIFY(dialog);
+    dialog->controls().Dir1->setPath(folder.path());
+    FileList* files = dialog->controls().File1;
+    QCOMPARE(files->count(), 1);
+    files->item(0)->setSelected(true);
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Heats.txt"))));
+    dialog->controls().cmdload->click();
+
+    const QList<SeamEvent> shown = show.messages().messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("File Not Found"));
+    QCOMPARE(shown[0].title, QStringLiteral("Error"));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
+    QVERIFY(dialog);
+    dialog->close();
+    reportHandled("load source removed after listing");
 }
 
 QTEST_MAIN(FaultsTest)

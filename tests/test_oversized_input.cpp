@@ -1,7 +1,11 @@
 // Oversized and unusual input: huge roster files are read only as far as the
 // first 20 names, quickly and without holding the file in memory; long and
 // unusual names typed into a prompt come through whole.
+#include "listfiles/LoadForm.h"
+#include "listfiles/LoadPlayerList.h"
 #include "state/RosterProcedures.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
 #include "support/ShowFixture.h"
 #include "ui/FieldReader.h"
 #include "ui/TextPanel.h"
@@ -10,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +59,8 @@ class OversizedInputTest : public QObject {
 private slots:
     void hugeRosterFileAtStartUp_data();
     void hugeRosterFileAtStartUp();
+    void hugeListThroughLoad_data();
+    void hugeListThroughLoad();
     void unusualNamesComeThroughThePrompt_data();
     void unusualNamesComeThroughThePrompt();
 };
@@ -101,6 +108,46 @@ void OversizedInputTest::hugeRosterFileAtStartUp()
     if (!underSanitizer()) {
         QVERIFY2(grown < 100 * 1024, "the file must not be held in memory");
         QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("up after %1 ms").arg(elapsed)));
+    }
+}
+
+void OversizedInputTest::hugeListThroughLoad_data()
+{
+    hugeRosterFileAtStartUp_data();
+}
+
+void OversizedInputTest::hugeListThroughLoad()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, players);
+    QFETCH(int, firstNameLength);
+
+    QTemporaryDir folder;
+    writeHugeFile(folder.filePath(QStringLiteral("Huge.txt")), unit);
+    if (QTest::currentTestFailed())
+        return;
+    ShowFixture show(CrLfLines({"Dee"}));
+    const long peakBefore = peakKilobytes();
+    QElapsedTimer clock;
+    clock.start();
+    LoadPlayerList(show.ctx());
+    LoadForm* dialog = show.window().lists().loadForm();
+    QVERIFY(dialog);
+    dialog->controls().Dir1->setPath(folder.path());
+    dialog->controls().File1->item(0)->setSelected(true);
+    dialog->controls().cmdload->click();
+    LoadRoster(show.ctx());
+    const qint64 elapsed = clock.elapsed();
+    const long grown = peakKilobytes() - peakBefore;
+
+    QVERIFY(show.messages().events().isEmpty());
+    QCOMPARE(show.state().playerCount, qint16(players));
+    QCOMPARE(show.state().playerName[1].size(), firstNameLength);
+    std::printf("RELIABILITY huge-load=%s in-ms=%lld memory-growth-kb=%ld\n", QTest::currentDataTag(),
+                elapsed, grown);
+    if (!underSanitizer()) {
+        QVERIFY2(grown < 100 * 1024, "the file must not be held in memory");
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("loaded after %1 ms").arg(elapsed)));
     }
 }
 
