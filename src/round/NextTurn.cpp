@@ -1,9 +1,92 @@
 // Passes the question to the next player and draws the money chain with its marker.
 #include "round/NextTurn.h"
 
+#include "round/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/MainControls.h"
+#include "ui/TextPanel.h"
 
-void NextTurn(ShowContext& /*ctx*/)
+#include <QLineEdit>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<qint16, 10> kChainPounds = {0, 20, 50, 100, 200, 300, 450, 600, 800, 1000};
+constexpr int kTopLevel = 9;
+constexpr double kMarkerPoints = 14;
+constexpr double kLinkPoints = 6;
+constexpr int kLinkPairs = 20;
+
+// Empty lines above the marker at each chain level: the line of the chain panel
+// on which the value of the next level stands, 2 x (8 - level), and 0 from
+// level 8 on.
+std::array<qint16, kPlayerSlots> markerLines()
 {
+    std::array<qint16, kPlayerSlots> lines{};
+    for (int level = 0; level < 8; ++level)
+        lines[level] = static_cast<qint16>(2 * (8 - level));
+    return lines;
 }
 
+void advanceTurn(ShowState& state)
+{
+    // Worked in int so that the last 16-bit position does not wrap; a turn that
+    // would leave the roster or the arrays goes back to player 1.
+    const int next = state.currentPlayer + 1;
+    const bool beyondRoster = next > state.playerCount || next > kMaxPlayers;
+    state.currentPlayer = static_cast<qint16>(beyondRoster || next < 1 ? 1 : next);
+}
+
+QString chainText(const ShowState& state, int level)
+{
+    return QStringLiteral(" £ ") + QString::number(state.chainValue[level]);
+}
+
+void drawMarker(TextPanel& panel, int level)
+{
+    static const std::array<qint16, kPlayerSlots> lines = markerLines();
+    panel.ClearPanel();
+    const int above = lines[std::clamp(level, 0, kPlayerSlots - 1)];
+    for (int line = 0; line < above; ++line)
+        panel.PrintLine();
+    panel.PrintLine({"<<"});
+    panel.SetPanelFont(kLinkPoints);
+    for (int pair = 0; pair < kLinkPairs; ++pair) {
+        panel.PrintLine({"  &"});
+        panel.PrintLine({"  o"});
+    }
+    panel.SetPanelFont(kMarkerPoints);
+}
+
+void drawChain(TextPanel& panel, const ShowState& state, int level)
+{
+    // Values not yet reached, each followed by an empty line, then the reached
+    // ones packed in bold, so that 20 always ends on the same line.
+    const int reached = std::clamp(level, 0, kTopLevel);
+    panel.ClearPanel();
+    panel.SetPanelFont(std::nullopt, false);
+    for (int i = kTopLevel; i > reached; --i) {
+        panel.PrintLine({chainText(state, i)});
+        panel.PrintLine();
+    }
+    for (int line = 1; line < reached; ++line)
+        panel.PrintLine();
+    panel.SetPanelFont(std::nullopt, true);
+    for (int i = reached; i >= 1; --i)
+        panel.PrintLine({chainText(state, i)});
+}
+
+} // namespace
+
+void NextTurn(ShowContext& ctx)
+{
+    ShowState& state = ctx.state;
+    std::copy(kChainPounds.begin() + 1, kChainPounds.end(), state.chainValue.begin() + 1);
+    advanceTurn(state);
+    ctx.ui.Text1->setText(state.playerName[state.currentPlayer]);
+    drawMarker(*ctx.ui.piclevel, state.chainLevel);
+    drawChain(*ctx.ui.picbox, state, state.chainLevel);
+}

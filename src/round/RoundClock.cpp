@@ -1,21 +1,63 @@
 // The round clock: the one-second tick, the time box's buttons and the total bank.
 #include "round/RoundClock.h"
 
+#include "round/RoundEnd.h"
+#include "round/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "ui/MainControls.h"
+#include "ui/MessageSeam.h"
+#include "ui/NumberText.h"
 
-void ClockTick(ShowContext& /*ctx*/)
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+// The largest whole number of pounds that a 32-bit float holds exactly, with
+// every smaller one.
+constexpr double kFloatExactLimit = 16777216.0;
+
+} // namespace
+
+void ClockTick(ShowContext& ctx)
 {
+    ShowState& state = ctx.state;
+    // Held at the bottom of the 16-bit range rather than wrapping; the round
+    // ends at once there anyway.
+    state.timeLeft = Saturated16(state.timeLeft - 1);
+    ctx.ui.txttime->setText(QString::number(state.timeLeft));
+    if (state.timeLeft < 1)
+        StopRound(ctx);
 }
 
-void PutThreeMinutes(ShowContext& /*ctx*/)
+void PutThreeMinutes(ShowContext& ctx)
 {
+    ctx.ui.txttime->setText(QStringLiteral("180"));
 }
 
-void TakeTenSeconds(ShowContext& /*ctx*/)
+void TakeTenSeconds(ShowContext& ctx)
 {
+    const QString text = ctx.ui.txttime->text();
+    // A text that is no number (an empty box too) is answered like a time
+    // below one second.
+    const double seconds = IsNumber(text) ? ToNumber(text) : 0.0;
+    if (!std::isfinite(seconds) || seconds < 1) {
+        ctx.messages.ShowMessage(QStringLiteral("Enter time first"));
+        return;
+    }
+    ctx.ui.txttime->setText(DoubleText(seconds - 10));
 }
 
-void ShowTotalBank(ShowContext& /*ctx*/)
+void ShowTotalBank(ShowContext& ctx)
 {
+    const ShowState& state = ctx.state;
+    const double exact = static_cast<double>(state.totalBank) + static_cast<double>(state.roundBank);
+    // Within a float's whole numbers the float sum is exact and shown as such;
+    // beyond them the exact whole number is shown instead of a rounded float.
+    const QString pounds = std::abs(exact) <= kFloatExactLimit
+        ? FloatText(static_cast<float>(state.totalBank) + state.roundBank)
+        : QString::number(exact, 'f', 0);
+    ctx.messages.ShowMessage(QStringLiteral("Your total bank is £") + pounds);
 }
-

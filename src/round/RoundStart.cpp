@@ -1,9 +1,128 @@
 // Round start: reloads the roster, announces who starts, starts the clock and clears the statistics.
 #include "round/RoundStart.h"
 
+#include "round/NextTurn.h"
+#include "round/ShowBounds.h"
+#include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "stats/OngoingStats.h"
+#include "ui/MainControls.h"
+#include "ui/MessageSeam.h"
+#include "ui/NumberText.h"
+#include "ui/TextPanel.h"
 
-void StartRound(ShowContext& /*ctx*/)
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString kStartTitle = QStringLiteral("Start");
+const QString kNobody = QStringLiteral("nobody");
+
+// Where the last round's strongest player stands on the reloaded roster: at
+// the same position when it still holds their name, otherwise at the first
+// position that does. A player without a name was called "nobody" at the round
+// end and is found at the same position only. None when the player has left
+// the roster.
+std::optional<int> strongestSeat(const ShowState& state)
 {
+    const int last = LastPlayerPosition(state);
+    const int kept = state.strongestPlayer;
+    if (kept >= 1 && kept <= last) {
+        const QString& standing = state.playerName[kept];
+        if (standing == state.strongestName || (standing.isEmpty() && state.strongestName == kNobody))
+            return kept;
+    }
+    for (int position = 1; position <= last; ++position)
+        if (state.playerName[position] == state.strongestName)
+            return position;
+    return std::nullopt;
 }
 
+void announceRound(ShowContext& ctx)
+{
+    ShowState& state = ctx.state;
+    const QString letsPlay = QStringLiteral("Let's Play The Quandrel");
+    if (state.firstGame) {
+        ctx.messages.ShowMessage(letsPlay, kStartTitle);
+        state.currentPlayer = 0;
+        return;
+    }
+    const std::optional<int> seat = strongestSeat(state);
+    if (seat && state.playerName[*seat] != kNobody) {
+        ctx.messages.ShowMessage(
+            QStringLiteral("We'll start with the strongest link from the last round, that's ")
+                + state.playerName[*seat] + QStringLiteral("..."),
+            kStartTitle);
+        ctx.messages.ShowMessage(letsPlay, kStartTitle);
+        state.currentPlayer = static_cast<qint16>(*seat - 1);
+        return;
+    }
+    // No strongest player to name: the turn stays where the reload left it, at
+    // the last player, so that it wraps round to player 1.
+    ctx.messages.ShowMessage(letsPlay, kStartTitle);
+}
+
+// Adds the last round's bank to the total, exactly, rounding to the nearest
+// whole pound (ties to even).
+qint64 foldedTotal(qint64 total, float roundBank)
+{
+    const double sum = std::nearbyint(static_cast<double>(total) + static_cast<double>(roundBank));
+    constexpr double kLimit = 9.2e18; // inside the 64-bit range
+    if (std::isnan(sum))
+        return total;
+    if (sum >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (sum <= -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(sum);
+}
+
+} // namespace
+
+void StartRound(ShowContext& ctx)
+{
+    ShowState& state = ctx.state;
+    MainControls& ui = ctx.ui;
+
+    LoadRoster(ctx);
+    ShowPlayView(ui);
+    ui.picOngoing->setHidden(!state.statsPanelShown);
+    announceRound(ctx);
+    state.firstGame = false;
+    ui.picbox->ClearPanel();
+    // Still the last round's figures: they are cleared further down.
+    ShowOngoingStats(ctx);
+
+    ui.cmdStart->setEnabled(false);
+    ui.cmdstop->setEnabled(true);
+    ui.right->setEnabled(true);
+    ui.wrong->setEnabled(true);
+    ui.cmdbank->setEnabled(true);
+    ui.Frame3->setEnabled(true);
+    ui.piclevel->setEnabled(true);
+    ui.txttime->setEnabled(true);
+
+    state.timeLeft = RoundToInt16(ToNumber(ui.txttime->text()));
+    ui.Timer1->start();
+
+    state.totalBank = foldedTotal(state.totalBank, state.roundBank);
+    ui.picBank->ClearPanel();
+    state.roundBank = 0.0f;
+    state.chainLevel = 0;
+    const int last = LastPlayerPosition(state);
+    for (int position = 1; position <= last; ++position) {
+        state.rightScore[position] = 0.0f;
+        state.wrongScore[position] = 0.0f;
+        state.bankedAmount[position] = 0.0f;
+        state.strength[position] = 0.0f;
+    }
+    NextTurn(ctx);
+}

@@ -15,6 +15,10 @@ inline constexpr int kChainSlots = 11;               // levels 0 to 10
 struct ShowState {
     qint16 lowestPlayer = 0;
     qint16 strongestPlayer = 0;
+    // The name the round end gave the strongest player ("nobody" when no player
+    // qualified or the name was empty), so that the next round start finds that
+    // player again after the roster has changed.
+    QString strongestName;
     std::array<float, kPlayerSlots> rightScore{};
     std::array<float, kPlayerSlots> wrongScore{};
     std::array<float, kPlayerSlots> bankedAmount{};

@@ -1,9 +1,22 @@
 // Link strength and the ongoing statistics table.
 #include "stats/OngoingStats.h"
 
+#include "round/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "stats/StatisticsTable.h"
+#include "ui/MainControls.h"
+#include "ui/TextPanel.h"
 
-void ShowOngoingStats(ShowContext& /*ctx*/)
+void ShowOngoingStats(ShowContext& ctx)
 {
+    ShowState& state = ctx.state;
+    TextPanel& panel = *ctx.ui.picOngoing;
+    panel.ClearPanel();
+    PrintStatisticsHeading(panel, QStringLiteral("Strength"));
+    const int last = LastPlayerPosition(state);
+    for (int position = 1; position <= last; ++position) {
+        state.strength[position] = LinkStrength(state, position);
+        PrintStatisticsRow(panel, state, position);
+    }
 }
-

@@ -1,0 +1,33 @@
+// Safe reads of the show's fixed arrays: positions and chain levels that lie
+// outside the arrays are never used as indexes, whatever state the show is in.
+#pragma once
+
+#include "state/ShowState.h"
+
+#include <algorithm>
+
+// True when the position selects an entry of the per-player arrays (0 to 20).
+inline bool IsPlayerSlot(int position)
+{
+    return position >= 0 && position < kPlayerSlots;
+}
+
+// The last position that a walk over the roster visits: playerCount, kept
+// within 0 to 20.
+inline int LastPlayerPosition(const ShowState& state)
+{
+    return std::clamp<int>(state.playerCount, 0, kMaxPlayers);
+}
+
+// The chain's value at a level; 0 for a level outside the chain.
+inline int ChainValueAt(const ShowState& state, int level)
+{
+    return level >= 0 && level < kChainSlots ? state.chainValue[level] : 0;
+}
+
+// A whole number stored in a 16-bit field, held at the ends of its range
+// rather than wrapping round.
+inline qint16 Saturated16(int value)
+{
+    return static_cast<qint16>(std::clamp<int>(value, -32768, 32767));
+}

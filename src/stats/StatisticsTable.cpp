@@ -1,0 +1,33 @@
+// The statistics table shared by the ongoing panel and the round end.
+#include "stats/StatisticsTable.h"
+
+#include "state/ShowState.h"
+#include "ui/NumberText.h"
+#include "ui/TextPanel.h"
+
+float LinkStrength(const ShowState& state, int position)
+{
+    const float rightAndWrong = state.rightScore[position] + state.wrongScore[position];
+    return rightAndWrong + state.bankedAmount[position];
+}
+
+QString BankedText(float bankedThousands)
+{
+    const float pounds = static_cast<float>(static_cast<double>(bankedThousands) * 1000.0);
+    return QStringLiteral("£ ") + FloatText(pounds);
+}
+
+void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading)
+{
+    panel.PrintLine({"Player", "Right", "Wrong", "Banked", strengthHeading});
+    panel.PrintLine({QString(65, u'_')});
+    panel.PrintLine();
+}
+
+void PrintStatisticsRow(TextPanel& panel, const ShowState& state, int position)
+{
+    panel.PrintLine({state.playerName[position], PanelItem::Number(state.rightScore[position]),
+                     PanelItem::Number(state.wrongScore[position]),
+                     BankedText(state.bankedAmount[position]),
+                     PanelItem::Number(state.strength[position])});
+}

@@ -1,0 +1,21 @@
+// The statistics table that the ongoing panel and the round end both print:
+// a five-word heading, a rule, an empty line, and one row per player.
+#pragma once
+
+#include <QString>
+
+class TextPanel;
+struct ShowState;
+
+// Right + wrong + banked thousands of the player, added in that order in
+// 32-bit floats.
+float LinkStrength(const ShowState& state, int position);
+
+// The banked money of a player as the table shows it: "£ " and the pounds.
+QString BankedText(float bankedThousands);
+
+// Header line (its last heading given), the rule of 65 underscores, an empty line.
+void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading);
+
+// One row: name, right, wrong, banked text, strength, one print zone each.
+void PrintStatisticsRow(TextPanel& panel, const ShowState& state, int position);
