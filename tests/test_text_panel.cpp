@@ -32,9 +32,14 @@ void TextPanelTest::itemsStandInPrintZones()
     TextPanel panel;
     panel.PrintLine({"Player", "Right", "Wrong", "Banked", "Strength"});
     const PanelLine& line = panel.lines().first();
-    const int zone = 14 * QFontMetrics(PanelFont(panel.fontSize())).averageCharWidth();
+    const int zone = line.lefts[1];
+    QVERIFY(zone > QFontMetrics(PanelFont(panel.fontSize())).horizontalAdvance(QStringLiteral("Player")));
     QCOMPARE(line.zones, (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(line.lefts, (QList<int>{0, zone, 2 * zone, 3 * zone, 4 * zone}));
+    // Five zones of the round-end table fit the roster panel's inside.
+    const int inside = 5175 / 15 - 4;
+    QVERIFY(4 * zone + QFontMetrics(PanelFont(panel.fontSize())).horizontalAdvance(QStringLiteral("Link Strength"))
+            <= inside);
     QCOMPARE(line.text(), QStringLiteral("Player        Right         Wrong         Banked        Strength"));
 }
 

@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh [extra-package ...]
 set -eu
 
-packages="cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core $*"
+packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core $*"
 
 missing=""
 for package in $packages; do

@@ -5,3 +5,8 @@
 #include <QFont>
 
 QFont PanelFont(double pointSize, bool bold = false);
+
+// The width of one print zone, 14 average characters, in pixels. The average is
+// weighted by how often each letter and the blank occur in text, so that five
+// zones of a table fit a panel as they were laid out for.
+int PrintZoneWidth(const QFont& font);

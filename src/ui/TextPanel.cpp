@@ -46,7 +46,7 @@ void TextPanel::PrintLine(const QList<PanelItem>& items)
 {
     const QFont font = PanelFont(m_pointSize, m_bold);
     const QFontMetrics metrics(font);
-    const int zoneWidth = PanelLine::kZoneColumns * metrics.averageCharWidth();
+    const int zoneWidth = PrintZoneWidth(font);
 
     PanelLine line;
     line.pointSize = m_pointSize;
