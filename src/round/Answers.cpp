@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTopLevel = 9;
 
 // The player being asked, as an index into the per-player arrays; none when the
 // turn stands outside them.

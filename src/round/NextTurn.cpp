@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::array<qint16, 10> kChainPounds = {0, 20, 50, 100, 200, 300, 450, 600, 800, 1000};
-constexpr int kTopLevel = 9;
 constexpr double kMarkerPoints = 14;
 constexpr double kLinkPoints = 6;
 constexpr int kLinkPairs = 20;

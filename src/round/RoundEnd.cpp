@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kNobody = QStringLiteral("nobody");
-
 // The first player whose strength is strictly below (or above) every earlier
 // one; position 0, holding the sentinel strength, when none is.
 template <typename Beats>
@@ -35,7 +33,7 @@ qint16 searchStrength(ShowState& state, float sentinel, Beats beats)
 void nameNobodyIfEmpty(ShowState& state, int position)
 {
     if (state.playerName[position].isEmpty())
-        state.playerName[position] = kNobody;
+        state.playerName[position] = NobodyName();
 }
 
 } // namespace

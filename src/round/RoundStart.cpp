@@ -24,7 +24,6 @@
 namespace {
 
 const QString kStartTitle = QStringLiteral("Start");
-const QString kNobody = QStringLiteral("nobody");
 
 // Where the last round's strongest player stands on the reloaded roster: at
 // the same position when it still holds their name, otherwise at the first
@@ -37,7 +36,7 @@ std::optional<int> strongestSeat(const ShowState& state)
     const int kept = state.strongestPlayer;
     if (kept >= 1 && kept <= last) {
         const QString& standing = state.playerName[kept];
-        if (standing == state.strongestName || (standing.isEmpty() && state.strongestName == kNobody))
+        if (standing == state.strongestName || (standing.isEmpty() && state.strongestName == NobodyName()))
             return kept;
     }
     for (int position = 1; position <= last; ++position)
@@ -56,7 +55,7 @@ void announceRound(ShowContext& ctx)
         return;
     }
     const std::optional<int> seat = strongestSeat(state);
-    if (seat && state.playerName[*seat] != kNobody) {
+    if (seat && state.playerName[*seat] != NobodyName()) {
         ctx.messages.ShowMessage(
             QStringLiteral("We'll start with the strongest link from the last round, that's ")
                 + state.playerName[*seat] + QStringLiteral("..."),

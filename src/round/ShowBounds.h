@@ -7,6 +7,16 @@
 #include <algorithm>
 
 // True when the position selects an entry of the per-player arrays (0 to 20).
+// The top of the money chain: reaching it banks its value.
+inline constexpr int kTopLevel = 9;
+
+// The name the round end gives to a search that found no one.
+inline const QString& NobodyName()
+{
+    static const QString nobody = QStringLiteral("nobody");
+    return nobody;
+}
+
 inline bool IsPlayerSlot(int position)
 {
     return position >= 0 && position < kPlayerSlots;

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 198;
-constexpr double kMiddle = kWidth / 2.0;
+constexpr int kHostWidth = 200;
+constexpr int kHostHeight = 198;
+constexpr double kMiddle = kHostWidth / 2.0;
 
 const QColor kSkinLight(246, 212, 188);
 const QColor kSkinShade(214, 158, 128);
@@ -47,7 +47,7 @@ QColor withAlpha(QColor colour, int alpha)
 QTransform mirrorAcrossMiddle()
 {
     QTransform flip;
-    flip.translate(kWidth, 0);
+    flip.translate(kHostWidth, 0);
     flip.scale(-1, 1);
     return flip;
 }
@@ -69,8 +69,8 @@ QPainterPath mirroredLine(const QPainterPath& leftLine)
 void drawJacket(QPainter& painter)
 {
     QPainterPath leftHalf;
-    leftHalf.moveTo(kMiddle, kHeight);
-    leftHalf.lineTo(18, kHeight);
+    leftHalf.moveTo(kMiddle, kHostHeight);
+    leftHalf.lineTo(18, kHostHeight);
     leftHalf.cubicTo(18, 174, 24, 157, 46, 150);
     leftHalf.cubicTo(62, 145, 76, 141, 84, 136);
     leftHalf.lineTo(kMiddle, 136);
@@ -380,16 +380,16 @@ void drawGlasses(QPainter& painter)
 
 QPixmap HostPicture()
 {
-    QPixmap picture(kWidth, kHeight);
+    QPixmap picture(kHostWidth, kHostHeight);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     // The figure is laid out on a slightly smaller frame, then enlarged about
     // the middle of the bottom edge so the head fills the picture.
     constexpr double figureScale = 1.12;
-    painter.translate(kMiddle, kHeight);
+    painter.translate(kMiddle, kHostHeight);
     painter.scale(figureScale, figureScale);
-    painter.translate(-kMiddle, -kHeight);
+    painter.translate(-kMiddle, -kHostHeight);
     drawJacket(painter);
     drawEars(painter);
     drawBackHair(painter);

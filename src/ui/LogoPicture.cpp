@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kWidth = 150;
-constexpr int kHeight = 154;
+constexpr int kLogoWidth = 150;
+constexpr int kLogoHeight = 154;
 
 const QColor kGroundEdge(8, 22, 92);
 const QColor kGroundCentre(26, 58, 150);
@@ -33,7 +33,7 @@ constexpr double kRingCentreY = 48.0;
 // Deep blue, a little brighter behind the rings and lettering.
 QBrush groundBrush()
 {
-    QRadialGradient gradient(QPointF(kWidth / 2.0, kHeight * 0.45), kWidth * 0.75);
+    QRadialGradient gradient(QPointF(kLogoWidth / 2.0, kLogoHeight * 0.45), kLogoWidth * 0.75);
     gradient.setColorAt(0.0, kGroundCentre);
     gradient.setColorAt(1.0, kGroundEdge);
     return QBrush(gradient);
@@ -52,7 +52,7 @@ QFont logoFont(int pixelSize, bool bold)
 
 std::array<QPointF, 3> ringCentres()
 {
-    const double middle = kWidth / 2.0;
+    const double middle = kLogoWidth / 2.0;
     return {QPointF(middle - kRingPitch, kRingCentreY), QPointF(middle, kRingCentreY),
             QPointF(middle + kRingPitch, kRingCentreY)};
 }
@@ -109,7 +109,7 @@ double drawCentredText(QPainter& painter, const QString& text, const QFont& font
         width -= font.letterSpacing();
     painter.setFont(font);
     painter.setPen(kLettering);
-    painter.drawText(QPointF((kWidth - width) / 2.0, baseline), text);
+    painter.drawText(QPointF((kLogoWidth - width) / 2.0, baseline), text);
     return width;
 }
 
@@ -118,7 +118,7 @@ void drawRulesBeside(QPainter& painter, double textWidth, double y)
 {
     constexpr double ruleLength = 26.0;
     constexpr double gap = 7.0;
-    const double middle = kWidth / 2.0;
+    const double middle = kLogoWidth / 2.0;
     const double inner = textWidth / 2.0 + gap;
     painter.setPen(QPen(kRule, 1.0, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(middle - inner - ruleLength, y), QPointF(middle - inner, y));
@@ -142,7 +142,7 @@ void drawLettering(QPainter& painter)
 
 QPixmap LogoPicture()
 {
-    QPixmap picture(kWidth, kHeight);
+    QPixmap picture(kLogoWidth, kLogoHeight);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -21,4 +21,6 @@ public:
                             const QString& defaultText = QString()) = 0;
 
     static QString applicationTitle() { return QStringLiteral("Quandrel"); }
+    // The title a box shows: the given one, or the application title.
+    static QString shownTitle(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
 };

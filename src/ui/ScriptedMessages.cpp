@@ -1,13 +1,6 @@
 // A message seam that answers prompts from a script and records what was shown.
 #include "ui/ScriptedMessages.h"
 
-namespace {
-QString shownTitle(const QString& title)
-{
-    return title.isEmpty() ? MessageSeam::applicationTitle() : title;
-}
-} // namespace
-
 void ScriptedMessages::ShowMessage(const QString& text, const QString& title, MessageIcon icon)
 {
     SeamEvent event;

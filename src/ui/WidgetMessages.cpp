@@ -10,11 +10,6 @@
 
 namespace {
 
-QString shownTitle(const QString& title)
-{
-    return title.isEmpty() ? MessageSeam::applicationTitle() : title;
-}
-
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
