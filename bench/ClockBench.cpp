@@ -127,7 +127,7 @@ int main(int argc, char** argv)
                 qPrintable(ui.txttime->text()), pressed);
     if (!pressUs.empty()) {
         std::sort(pressUs.begin(), pressUs.end());
-        std::printf(" (press to repaint request: median %.0f us, max %.0f us)", pressUs[pressUs.size() / 2],
+        std::printf(" (a press handled in: median %.0f us, max %.0f us)", pressUs[pressUs.size() / 2],
                     pressUs.back());
     }
     std::printf("\nwall time Start to round end: %.3f ms (error %+.3f ms)   goal 30 s +- %.0f ms: %s\n", wallMs,
