@@ -4,7 +4,7 @@
 // window is shown (offscreen unless a display is chosen) and repainted as it
 // would be on screen. Reports the wall time from the Start press to the end of
 // the round, each tick's error against its ideal time (Start + k x 1000 ms),
-// the largest error and the drift fitted over the round.
+// the largest error and the drift over the round.
 //
 //   bench_clock [presses-per-second]     (default 5; 0 for a quiet round)
 #include "BenchShow.h"
@@ -101,17 +101,15 @@ int main(int argc, char** argv)
     for (std::size_t k = 0; k < ticks.arrivals.size(); ++k)
         errorsMs.push_back(double(ticks.arrivals[k] - start) / 1e6 - 1000.0 * double(k + 1));
 
-    // Least-squares slope of the error against the tick's number: the drift.
-    const double n = double(errorsMs.size());
-    double sumK = 0, sumE = 0, sumKK = 0, sumKE = 0;
-    for (std::size_t k = 0; k < errorsMs.size(); ++k) {
-        const double x = double(k + 1);
-        sumK += x;
-        sumE += errorsMs[k];
-        sumKK += x * x;
-        sumKE += x * errorsMs[k];
-    }
-    const double slopeMs = n > 1 ? (n * sumKE - sumK * sumE) / (n * sumKK - sumK * sumK) : 0.0;
+    // The drift: the slope of the error against the tick's number, taken as
+    // the median of the slopes between every two ticks, so that one tick held
+    // up by a busy machine does not pass for a trend.
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < errorsMs.size(); ++i)
+        for (std::size_t j = i + 1; j < errorsMs.size(); ++j)
+            slopes.push_back((errorsMs[j] - errorsMs[i]) / double(j - i));
+    std::sort(slopes.begin(), slopes.end());
+    const double slopeMs = slopes.empty() ? 0.0 : slopes[slopes.size() / 2];
     const double driftMs = slopeMs * kRoundSeconds;
     double largest = 0;
     for (const double error : errorsMs)
@@ -134,7 +132,7 @@ int main(int argc, char** argv)
                 wallMs - kRoundSeconds * 1000.0, kWallGoalMs,
                 std::abs(wallMs - kRoundSeconds * 1000.0) <= kWallGoalMs ? "met" : "MISSED");
     std::printf("largest tick error: %.3f ms\n", largest);
-    std::printf("drift fitted over the round: %+.4f ms a tick, %+.3f ms over %d ticks   goal under %.0f ms: %s\n",
+    std::printf("drift (median slope between ticks): %+.4f ms a tick, %+.3f ms over %d ticks   goal under %.0f ms: %s\n",
                 slopeMs, driftMs, kRoundSeconds, kDriftGoalMs, std::abs(driftMs) < kDriftGoalMs ? "met" : "MISSED");
     return 0;
 }
