@@ -51,11 +51,15 @@ void drawMarker(TextPanel& panel, int level)
     const int above = lines[std::clamp(level, 0, kPlayerSlots - 1)];
     for (int line = 0; line < above; ++line)
         panel.PrintLine();
-    panel.PrintLine({"<<"});
+    // Made once: the marker and its 40 links are printed on every turn.
+    static const QList<PanelItem> marker = {QStringLiteral("<<")};
+    static const QList<PanelItem> upperLink = {QStringLiteral("  &")};
+    static const QList<PanelItem> lowerLink = {QStringLiteral("  o")};
+    panel.PrintLine(marker);
     panel.SetPanelFont(kLinkPoints);
     for (int pair = 0; pair < kLinkPairs; ++pair) {
-        panel.PrintLine({"  &"});
-        panel.PrintLine({"  o"});
+        panel.PrintLine(upperLink);
+        panel.PrintLine(lowerLink);
     }
     panel.SetPanelFont(kMarkerPoints);
 }

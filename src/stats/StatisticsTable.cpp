@@ -19,8 +19,13 @@ QString BankedText(float bankedThousands)
 
 void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading)
 {
-    panel.PrintLine({"Player", "Right", "Wrong", "Banked", strengthHeading});
-    panel.PrintLine({QString(65, u'_')});
+    static const QString player = QStringLiteral("Player");
+    static const QString right = QStringLiteral("Right");
+    static const QString wrong = QStringLiteral("Wrong");
+    static const QString banked = QStringLiteral("Banked");
+    static const QList<PanelItem> rule = {QString(65, u'_')};
+    panel.PrintLine({player, right, wrong, banked, strengthHeading});
+    panel.PrintLine(rule);
     panel.PrintLine();
 }
 

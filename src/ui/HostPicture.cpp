@@ -378,6 +378,11 @@ void drawGlasses(QPainter& painter)
 
 } // namespace
 
+QSize HostPictureSize()
+{
+    return QSize(kWidth, kHeight);
+}
+
 QPixmap HostPicture()
 {
     QPixmap picture(kHostWidth, kHostHeight);

@@ -5,3 +5,6 @@
 #include <QPixmap>
 
 QPixmap HostPicture();
+
+// Its size, known without drawing it.
+QSize HostPictureSize();

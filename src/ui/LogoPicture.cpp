@@ -47,6 +47,9 @@ QFont logoFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // The fixed lettering is all in the face itself: no fallback faces need
+    // looking up, which shortens start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -3,12 +3,12 @@
 #include "ui/MainLayout.h"
 
 #include "ui/HostPicture.h"
+#include "ui/LateArtwork.h"
 #include "ui/LogoPicture.h"
 #include "ui/MainMenu.h"
 #include "ui/PanelFont.h"
 #include "ui/TextPanel.h"
 #include "ui/Twips.h"
-#include "ui/WindowIcon.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -105,7 +105,6 @@ MainControls BuildMainWindow(QMainWindow* window)
     window->setObjectName(QStringLiteral("quandrel"));
     window->setWindowTitle(QStringLiteral("The Quandrel"));
     window->setAccessibleName(QStringLiteral("The Quandrel"));
-    window->setWindowIcon(WindowIcon());
     window->setFont(PanelFont(kDefaultPoints));
 
     auto* surface = new QWidget(window);
@@ -126,9 +125,11 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Label1 = label(surface, "Label1", QStringLiteral("Seconds"), TwipRect(5280, 6360, 1095, 375));
     ui.imgLogo = picture(surface, "imgLogo", QStringLiteral("logo picture"), LogoPicture(),
                          TwipRect(8280, 0, 0, 0).topLeft());
-    ui.imgVelmora = picture(surface, "imgVelmora", QStringLiteral("host picture"), HostPicture(),
-                            TwipRect(7920, 2760, 0, 0).topLeft());
+    // Hidden at first: drawn, with the window icon, once the first frame is up.
+    ui.imgVelmora = place(new QLabel(surface), "imgVelmora", QStringLiteral("host picture"),
+                          QRect(TwipRect(7920, 2760, 0, 0).topLeft(), HostPictureSize()));
     ui.imgVelmora->hide();
+    new LateArtwork(window, ui.imgVelmora);
 
     ui.picOngoing = panel(surface, "picOngoing", QStringLiteral("statistics panel"),
                           TwipRect(6720, 2520, 5175, 3495), kDefaultPoints);

@@ -66,6 +66,10 @@ QString shortForm(double value, int digits)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // never "-0"
+    // A whole number of at most `digits` digits reads the same in the general
+    // form; it is written directly, which is several times faster.
+    if (std::abs(value) < std::pow(10.0, digits) && std::trunc(value) == value)
+        return QString::number(static_cast<qint64>(value));
     QString text = QString::number(value, 'g', digits);
     text.replace(u'e', u'E'); // 1.234568E+07
     return text;

@@ -20,4 +20,7 @@ struct PanelLine {
     // The line as text: each item starts at 14 columns per print zone, with at
     // least one blank between items. A one-item line is the item exactly.
     QString text() const;
+
+    // Equal lines look the same on the panel, pixel for pixel.
+    bool operator==(const PanelLine& other) const = default;
 };

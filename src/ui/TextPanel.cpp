@@ -15,11 +15,11 @@ namespace {
 // measured by their beginning and drawn only as far as they can be seen.
 constexpr qsizetype kLongItem = 4096;
 
-int itemWidth(const QFontMetrics& metrics, const QString& text)
+int itemWidth(const PanelFace& face, const QString& text)
 {
     if (text.size() <= kLongItem)
-        return metrics.horizontalAdvance(text);
-    const double perChar = metrics.horizontalAdvance(text.left(kLongItem)) / double(kLongItem);
+        return face.textWidth(text);
+    const double perChar = face.metrics.horizontalAdvance(text.left(kLongItem)) / double(kLongItem);
     return int(std::min(perChar * double(text.size()), 1e9));
 }
 
@@ -36,26 +36,61 @@ void TextPanel::ClearPanel()
 {
     if (m_lines.isEmpty() && m_nextTop == 0)
         return;
-    m_lines.clear();
+    if (m_reprinting) {
+        // Cleared twice within one event: no longer worth comparing.
+        m_shown.clear();
+        m_lines.clear();
+        m_reprinting = false;
+        update();
+    } else {
+        // The cleared lines stay on screen for now. Each line printed next is
+        // compared with the one it replaces and only a changed one is
+        // repainted; once the event is over, the lines left over are erased.
+        m_shown = std::move(m_lines);
+        m_lines.clear();
+        m_lines.reserve(m_shown.size());
+        m_reprinting = true;
+        QMetaObject::invokeMethod(this, &TextPanel::finishReprint, Qt::QueuedConnection);
+    }
     m_nextTop = 0;
-    update();
     announceChange();
+}
+
+void TextPanel::finishReprint()
+{
+    if (!m_reprinting)
+        return;
+    for (qsizetype i = m_lines.size(); i < m_shown.size(); ++i)
+        updateBand(m_shown[i]);
+    m_shown.clear();
+    m_reprinting = false;
+}
+
+void TextPanel::updateBand(const PanelLine& line)
+{
+    // An empty line draws nothing, and a line below the bottom edge is not seen.
+    const QRect inside = contentsRect();
+    if (!line.items.isEmpty() && line.top < inside.height())
+        update(QRect(inside.left(), inside.top() + line.top, inside.width(), line.height));
 }
 
 void TextPanel::PrintLine(const QList<PanelItem>& items)
 {
-    const QFont font = PanelFont(m_pointSize, m_bold);
-    const QFontMetrics metrics(font);
-    const int zoneWidth = PrintZoneWidth(font);
+    const PanelFace& face = CachedPanelFace(m_pointSize, m_bold);
+    const int zoneWidth = face.zoneWidth;
 
     PanelLine line;
     line.pointSize = m_pointSize;
     line.bold = m_bold;
     line.top = m_nextTop;
-    line.height = metrics.height();
+    line.height = face.metrics.height();
+    line.items.reserve(items.size());
+    line.zones.reserve(items.size());
+    line.lefts.reserve(items.size());
     int left = 0;
-    for (const PanelItem& item : items) {
-        if (!line.items.isEmpty()) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& text = items[i].text;
+        if (i > 0) {
             // The next item starts at the next zone, or further when the item
             // before reaches into it.
             const int previousZone = line.zones.last();
@@ -63,16 +98,24 @@ void TextPanel::PrintLine(const QList<PanelItem>& items)
             const int zone = std::max(previousZone + 1, reached);
             left = zone * zoneWidth;
         }
-        line.items.append(item.text);
+        line.items.append(text);
         line.zones.append(zoneWidth > 0 ? left / zoneWidth : 0);
         line.lefts.append(left);
-        left = int(std::min<qint64>(qint64(left) + itemWidth(metrics, item.text), 1000000000));
+        // Only an item with another after it is measured: its width decides
+        // where the next one starts.
+        if (i + 1 < items.size())
+            left = int(std::min<qint64>(qint64(left) + itemWidth(face, text), 1000000000));
     }
     m_nextTop += line.height;
-    m_lines.append(line);
 
-    const QRect inside = contentsRect();
-    update(QRect(inside.left(), inside.top() + line.top, inside.width(), line.height));
+    const qsizetype index = m_lines.size();
+    if (!m_reprinting || index >= m_shown.size()) {
+        updateBand(line);
+    } else if (!(m_shown[index] == line)) {
+        updateBand(m_shown[index]);
+        updateBand(line);
+    }
+    m_lines.append(std::move(line));
     announceChange();
 }
 
@@ -100,9 +143,11 @@ QString TextPanel::text() const
 
 void TextPanel::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
     const QRect inside = contentsRect();
+    // The frame is drawn only when the repaint reaches it.
+    if (!inside.contains(event->rect()))
+        QFrame::paintEvent(event);
+    QPainter painter(this);
     painter.setClipRect(inside.intersected(event->rect()));
     painter.setPen(palette().color(QPalette::WindowText));
     for (const PanelLine& line : m_lines) {
@@ -111,9 +156,9 @@ void TextPanel::paintEvent(QPaintEvent* event)
         const QRect band(inside.left(), inside.top() + line.top, inside.width(), line.height);
         if (!band.intersects(event->rect()) || line.items.isEmpty())
             continue;
-        const QFont font = PanelFont(line.pointSize, line.bold);
-        painter.setFont(font);
-        const int baseline = band.top() + QFontMetrics(font).ascent();
+        const PanelFace& face = CachedPanelFace(line.pointSize, line.bold);
+        painter.setFont(face.font);
+        const int baseline = band.top() + face.metrics.ascent();
         for (qsizetype i = 0; i < line.items.size(); ++i)
             if (line.lefts[i] < inside.width())
                 painter.drawText(inside.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));

@@ -33,8 +33,14 @@ protected:
 
 private:
     void announceChange();
+    void finishReprint();
+    void updateBand(const PanelLine& line);
 
     QList<PanelLine> m_lines;
+    // Lines cleared during the current event that may still be on screen,
+    // while m_reprinting; see ClearPanel.
+    QList<PanelLine> m_shown;
+    bool m_reprinting = false;
     double m_pointSize = 8.25;
     bool m_bold = false;
     int m_nextTop = 0;

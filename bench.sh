@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs what is missing, builds The Quandrel and its benchmarks in release
+# mode (in build-bench), and runs them, headless unless QT_QPA_PLATFORM says
+# otherwise:
+#   1. each handler's time on the real main window, 20 players, statistics
+#      panel on, with its repaint, heap allocations and repainted widgets;
+#   2. start-up and peak memory beside an empty Qt main window with a menu bar;
+#   3. a real 30-second round on the one-second clock.
+set -eu
+cd "$(dirname "$0")"
+
+tools/install-deps.sh libbenchmark-dev
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)"
+
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+echo "== 1. Handlers"
+build-bench/bench/bench_handlers
+echo
+echo "== 2. Start-up"
+build-bench/bench/bench_startup
+echo
+echo "== 3. Round clock (30 s)"
+build-bench/bench/bench_clock
