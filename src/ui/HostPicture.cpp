@@ -380,7 +380,7 @@ void drawGlasses(QPainter& painter)
 
 QSize HostPictureSize()
 {
-    return QSize(kWidth, kHeight);
+    return QSize(kHostWidth, kHostHeight);
 }
 
 QPixmap HostPicture()
