@@ -3,6 +3,7 @@
 
 #include "AllocationCounter.h"
 #include "PaintCounter.h"
+#include "Median.h"
 #include "Stopwatch.h"
 #include "SyncTimer.h"
 
@@ -11,15 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double largest(const std::vector<double>& values)
 {
@@ -78,17 +70,17 @@ void HandlerRun::run(const std::function<void()>& prepare, const std::function<v
 void HandlerRun::report()
 {
     using benchmark::Counter;
-    m_state.counters["median_us"] = Counter(median(m_callNs) / 1000.0);
+    m_state.counters["median_us"] = Counter(Median(m_callNs) / 1000.0);
     m_state.counters["max_us"] = Counter(largest(m_callNs) / 1000.0);
-    m_state.counters["cpu_us"] = Counter(median(m_cpuNs) / 1000.0);
-    m_state.counters["disk_sync_us"] = Counter(median(m_syncNs) / 1000.0);
-    m_state.counters["syncs"] = Counter(median(m_syncs));
-    m_state.counters["repaint_us"] = Counter(median(m_repaintNs) / 1000.0);
-    m_state.counters["allocs"] = Counter(median(m_allocations));
-    m_state.counters["alloc_KiB"] = Counter(median(m_allocatedBytes) / 1024.0);
-    m_state.counters["painted_%"] = Counter(100.0 * median(m_paintedShare));
+    m_state.counters["cpu_us"] = Counter(Median(m_cpuNs) / 1000.0);
+    m_state.counters["disk_sync_us"] = Counter(Median(m_syncNs) / 1000.0);
+    m_state.counters["syncs"] = Counter(Median(m_syncs));
+    m_state.counters["repaint_us"] = Counter(Median(m_repaintNs) / 1000.0);
+    m_state.counters["allocs"] = Counter(Median(m_allocations));
+    m_state.counters["alloc_KiB"] = Counter(Median(m_allocatedBytes) / 1024.0);
+    m_state.counters["painted_%"] = Counter(100.0 * Median(m_paintedShare));
     m_state.counters["max_painted_%"] = Counter(100.0 * largest(m_paintedShare));
-    m_state.counters["paints"] = Counter(median(m_paintEvents));
+    m_state.counters["paints"] = Counter(Median(m_paintEvents));
     m_painted.removeDuplicates();
     m_painted.sort();
     m_state.SetLabel(m_painted.join(u' ').toStdString());

@@ -9,6 +9,7 @@
 // first frame. The wall time to the probe's exit is shown beside it.
 //
 //   bench_startup [runs]        (default 15 of each, after one warm-up each)
+#include "Median.h"
 #include "Stopwatch.h"
 
 #include <QCoreApplication>
@@ -39,22 +40,13 @@ struct Probe {
     std::vector<Sample> samples;
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 template <typename Field>
 double medianOf(const Probe& probe, Field field)
 {
     std::vector<double> values;
     for (const Sample& sample : probe.samples)
         values.push_back(sample.*field);
-    return median(values);
+    return Median(values);
 }
 
 bool runOnce(Probe& probe, const QProcessEnvironment& environment, bool keep)

@@ -1,0 +1,16 @@
+// The middle of a set of measurements (the mean of the two middle ones when
+// their number is even); 0 for none.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
