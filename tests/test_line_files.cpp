@@ -101,6 +101,12 @@ void LineFilesTest::writesLinesWithCrLf()
     QVERIFY(writer.CloseFile());
     QCOMPARE(ReadBytes(path), QByteArray("Dee\r\n\r\nLee, \"Sam\"\r\nZo\xC3\xAB\r\n"));
 
+    // A first name that begins with a byte order mark keeps it when read back:
+    // only a second mark is written for the file itself.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("Dee");
+    QVERIFY(WriteAllLines(path, {marked, QStringLiteral("Raj")}).isEmpty());
+    QCOMPARE(fieldsOf(ReadBytes(path)), (QStringList{marked, QStringLiteral("Raj")}));
+
     QVERIFY(WriteAllLines(path, {}).isEmpty());
     QCOMPARE(ReadBytes(path), QByteArray());
 }

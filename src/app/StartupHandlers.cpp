@@ -5,7 +5,6 @@
 #include "state/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/FileProbe.h"
 #include "ui/MessageSeam.h"
 
 void OnWindowLoad(ShowContext& ctx)
@@ -17,7 +16,7 @@ void OnWindowLoad(ShowContext& ctx)
     // be read (none when the file is missing); the store has told the quiz
     // master why, once.
     const bool folderUsable = ctx.store.prepareFolder();
-    if (!FileExists(state.rosterPath).isEmpty()) {
+    if (ctx.store.exists()) {
         LoadRoster(ctx);
     } else if (folderUsable) {
         ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),

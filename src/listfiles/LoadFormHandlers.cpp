@@ -24,16 +24,15 @@ void sayFileNotFound(LoadContext& ctx)
 // when the file could not be opened or read in full.
 bool readSource(LoadFormState& state)
 {
-    FieldReader reader;
-    if (!reader.OpenForReading(state.loadPath))
+    QString error;
+    const std::optional<QStringList> fields = ReadFirstFields(state.loadPath, kMaxPlayers, &error);
+    if (!fields)
         return false;
     state.fieldIndex = 0;
-    while (state.fieldIndex < kMaxPlayers && !reader.AtEnd())
-        state.listFields[++state.fieldIndex] = reader.ReadField();
-    const bool complete = reader.errorString().isEmpty();
-    reader.CloseFile();
+    for (const QString& field : *fields)
+        state.listFields[++state.fieldIndex] = field;
     state.fieldCount = state.fieldIndex;
-    return complete;
+    return true;
 }
 
 } // namespace

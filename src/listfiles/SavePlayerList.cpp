@@ -3,6 +3,7 @@
 
 #include "listfiles/ListDialogs.h"
 #include "state/RosterStore.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "ui/MainControls.h"
@@ -10,15 +11,13 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 void SavePlayerList(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     ctx.ui.picresult->ClearPanel();
 
     QStringList names;
-    const qint16 bound = qint16(std::clamp<int>(state.playerCount, 0, kMaxPlayers));
+    const qint16 bound = qint16(LastPlayerPosition(state));
     for (state.currentPlayer = 1; state.currentPlayer <= bound; ++state.currentPlayer) {
         const QString& name = state.playerName[state.currentPlayer];
         ctx.ui.picresult->PrintLine({name});

@@ -3,6 +3,7 @@
 
 #include "roster/RosterNames.h"
 #include "state/RosterProcedures.h"
+#include "state/ShowBounds.h"
 #include "state/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"

@@ -2,7 +2,7 @@
 #include "round/Answers.h"
 
 #include "round/NextTurn.h"
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/OngoingStats.h"
@@ -13,7 +13,6 @@
 #include <optional>
 
 namespace {
-
 
 // The player being asked, as an index into the per-player arrays; none when the
 // turn stands outside them.

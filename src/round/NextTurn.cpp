@@ -1,7 +1,7 @@
 // Passes the question to the next player and draws the money chain with its marker.
 #include "round/NextTurn.h"
 
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "ui/MainControls.h"

@@ -2,7 +2,7 @@
 #include "round/RoundClock.h"
 
 #include "round/RoundEnd.h"
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "ui/MainControls.h"

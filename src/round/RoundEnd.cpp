@@ -1,7 +1,7 @@
 // Round end: stops the clock, prints the final table and names the weakest player.
 #include "round/RoundEnd.h"
 
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"

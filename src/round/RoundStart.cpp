@@ -2,7 +2,7 @@
 #include "round/RoundStart.h"
 
 #include "round/NextTurn.h"
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"

@@ -2,6 +2,7 @@
 #include "state/RosterProcedures.h"
 
 #include "state/RosterStore.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "ui/MainControls.h"
@@ -9,21 +10,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-
-#include <algorithm>
-
-namespace {
-
-QStringList rosterInMemory(const ShowState& state)
-{
-    QStringList names;
-    const int count = std::clamp<int>(state.playerCount, 0, kMaxPlayers);
-    for (int position = 1; position <= count; ++position)
-        names.append(state.playerName[position]);
-    return names;
-}
-
-} // namespace
 
 void LoadRoster(ShowContext& ctx)
 {
@@ -34,10 +20,10 @@ void LoadRoster(ShowContext& ctx)
     // A working roster file that has gone missing while the program runs gets
     // the roster held in memory back, so that nothing is lost.
     if (!ctx.store.exists())
-        ctx.store.save(rosterInMemory(state), RosterStore::Asker::Program);
+        ctx.store.save(NamesHeld(state), RosterStore::Asker::Program);
 
     const std::optional<QStringList> names = ctx.store.read();
-    const QStringList roster = names ? *names : rosterInMemory(state);
+    const QStringList roster = names ? *names : NamesHeld(state);
 
     state.currentPlayer = 0;
     for (const QString& name : roster) {

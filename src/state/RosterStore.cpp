@@ -68,18 +68,9 @@ bool RosterStore::save(const QStringList& names, Asker asker)
 
 std::optional<QStringList> RosterStore::read(Asker asker)
 {
-    FieldReader reader;
-    if (!reader.OpenForReading(m_path)) {
-        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path),
-             reader.errorString());
-        return std::nullopt;
-    }
-    QStringList names;
-    while (names.size() < kMaxPlayers && !reader.AtEnd())
-        names.append(reader.ReadField());
-    const QString error = reader.errorString();
-    reader.CloseFile();
-    if (!error.isEmpty()) {
+    QString error;
+    std::optional<QStringList> names = ReadFirstFields(m_path, kMaxPlayers, &error);
+    if (!names) {
         fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path), error);
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 // Link strength and the ongoing statistics table.
 #include "stats/OngoingStats.h"
 
-#include "round/ShowBounds.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"

@@ -1,6 +1,7 @@
 // Small pieces shared by the layouts of the two player-list dialogs.
 #include "ui/DialogParts.h"
 
+#include "ui/FolderList.h"
 #include "ui/PanelFont.h"
 #include "ui/TextPanelAccessible.h"
 
@@ -16,6 +17,15 @@ QPushButton* DialogButton(QWidget* window, const char* name, const QString& capt
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+FolderList* DialogFolderList(QWidget* window, QRect rect)
+{
+    auto* folders = new FolderList(window);
+    folders->setObjectName(QStringLiteral("Dir1"));
+    folders->setAccessibleName(QStringLiteral("folder list"));
+    folders->setGeometry(rect);
+    return folders;
 }
 
 void ShapeDialog(QWidget* window, const char* name, const QString& caption, QSize client)

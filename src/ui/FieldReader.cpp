@@ -116,3 +116,20 @@ bool FieldReader::fill()
         m_error = m_file.errorString();
     return !m_buffer.isEmpty();
 }
+
+std::optional<QStringList> ReadFirstFields(const QString& path, qsizetype most, QString* error)
+{
+    FieldReader reader;
+    if (!reader.OpenForReading(path)) {
+        *error = reader.errorString();
+        return std::nullopt;
+    }
+    QStringList fields;
+    while (fields.size() < most && !reader.AtEnd())
+        fields.append(reader.ReadField());
+    *error = reader.errorString();
+    reader.CloseFile();
+    if (!error->isEmpty())
+        return std::nullopt;
+    return fields;
+}

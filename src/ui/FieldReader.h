@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class FieldReader {
 public:
@@ -35,3 +38,7 @@ private:
     qsizetype m_pos = 0;
     QString m_error;
 };
+
+// The first `most` fields of the file at `path`, read and closed; nothing, with
+// the reason in `error`, when it cannot be opened or read in full.
+std::optional<QStringList> ReadFirstFields(const QString& path, qsizetype most, QString* error);

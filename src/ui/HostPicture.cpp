@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int kHostWidth = 200;
@@ -308,6 +310,23 @@ QPainterPath fringeEdge()
     return edge;
 }
 
+// One strand of hair: a curve from its start through two control points.
+struct Strand {
+    QPointF start, first, second, end;
+};
+
+void drawStrands(QPainter& painter, const QColor& colour, std::initializer_list<Strand> strands)
+{
+    QPainterPath path;
+    for (const Strand& strand : strands) {
+        path.moveTo(strand.start);
+        path.cubicTo(strand.first, strand.second, strand.end);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(path);
+}
+
 void drawFringe(QPainter& painter)
 {
     const QPainterPath edge = fringeEdge();
@@ -329,26 +348,14 @@ void drawFringe(QPainter& painter)
 
     // Strands from the parting: darker in the hollows, lighter where the
     // light catches them.
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath hollows;
-    hollows.moveTo(83, 40);
-    hollows.cubicTo(80, 46, 78, 52, 78, 58);
-    hollows.moveTo(82, 50);
-    hollows.cubicTo(98, 50, 106, 58, 110, 70);
-    hollows.moveTo(86, 45);
-    hollows.cubicTo(106, 46, 118, 58, 124, 78);
-    painter.setPen(QPen(withAlpha(kHairDark, 160), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(hollows);
-
-    QPainterPath glints;
-    glints.moveTo(80, 56);
-    glints.cubicTo(86, 58, 91, 62, 93, 67);
-    glints.moveTo(84, 47);
-    glints.cubicTo(96, 47, 104, 54, 108, 64);
-    glints.moveTo(90, 41);
-    glints.cubicTo(110, 42, 122, 54, 127, 72);
-    painter.setPen(QPen(withAlpha(kHairLight, 170), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(glints);
+    drawStrands(painter, withAlpha(kHairDark, 160),
+                {{{83, 40}, {80, 46}, {78, 52}, {78, 58}},
+                 {{82, 50}, {98, 50}, {106, 58}, {110, 70}},
+                 {{86, 45}, {106, 46}, {118, 58}, {124, 78}}});
+    drawStrands(painter, withAlpha(kHairLight, 170),
+                {{{80, 56}, {86, 58}, {91, 62}, {93, 67}},
+                 {{84, 47}, {96, 47}, {104, 54}, {108, 64}},
+                 {{90, 41}, {110, 42}, {122, 54}, {127, 72}}});
 }
 
 void drawGlasses(QPainter& painter)

@@ -16,10 +16,7 @@ LoadFormControls BuildLoadForm(QWidget* window)
                 QSize(TwipsToPixels(4845), TwipsToPixels(2565)));
 
     // Back to front.
-    ui.Dir1 = new FolderList(window);
-    ui.Dir1->setObjectName(QStringLiteral("Dir1"));
-    ui.Dir1->setAccessibleName(QStringLiteral("folder list"));
-    ui.Dir1->setGeometry(TwipRect(240, 240, 1695, 1440));
+    ui.Dir1 = DialogFolderList(window, TwipRect(240, 240, 1695, 1440));
 
     ui.cmdcancel = DialogButton(window, "cmdcancel", QStringLiteral("Cancel"), TwipRect(2280, 1920, 1215, 495));
     ui.cmdload = DialogButton(window, "cmdload", QStringLiteral("Load"), TwipRect(960, 1920, 1215, 495));

@@ -32,10 +32,7 @@ SaveFormControls BuildSaveForm(QWidget* window)
     ui.txtname->setGeometry(TwipRect(2400, 1320, 2055, 375));
     ui.Label1->setBuddy(ui.txtname);
 
-    ui.Dir1 = new FolderList(window);
-    ui.Dir1->setObjectName(QStringLiteral("Dir1"));
-    ui.Dir1->setAccessibleName(QStringLiteral("folder list"));
-    ui.Dir1->setGeometry(TwipRect(120, 120, 2055, 2340));
+    ui.Dir1 = DialogFolderList(window, TwipRect(120, 120, 2055, 2340));
 
     ui.cmdsave = DialogButton(window, "cmdsave", QStringLiteral("Save"), TwipRect(2280, 1920, 1215, 495));
     ui.cmdcancel = DialogButton(window, "cmdcancel", QStringLiteral("Cancel"), TwipRect(3600, 1920, 1215, 495));

@@ -4,6 +4,8 @@
 
 #include "state/ShowState.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 // True when the position selects an entry of the per-player arrays (0 to 20).
@@ -27,6 +29,16 @@ inline bool IsPlayerSlot(int position)
 inline int LastPlayerPosition(const ShowState& state)
 {
     return std::clamp<int>(state.playerCount, 0, kMaxPlayers);
+}
+
+// playerName at positions 1 to playerCount; none when playerCount is 0 or below.
+inline QStringList NamesHeld(const ShowState& state)
+{
+    QStringList names;
+    const int last = LastPlayerPosition(state);
+    for (int position = 1; position <= last; ++position)
+        names.append(state.playerName[position]);
+    return names;
 }
 
 // The chain's value at a level; 0 for a level outside the chain.
