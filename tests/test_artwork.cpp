@@ -116,10 +116,13 @@ private slots:
         QVERIFY2(reddish > 500, qPrintable(QString::number(reddish)));
     }
 
-    void iconIsOneSmallGreyPictureInSixteenColours()
+    // The 32-pixel drawing is the window's icon proper; the other sizes serve
+    // menus, task bars and screens of double density.
+    void iconIsASmallGreyPictureInSixteenColours()
     {
         const QIcon icon = WindowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+        QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
 
         const QImage image = render(Picture::Icon);
         for (const QPoint& corner : cornersOf(image))

@@ -13,6 +13,8 @@ int RunProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
+    // Ties the window to its installed desktop entry, for the task bar's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
     QuitOnSignal::install();
 
     WidgetMessages messages;
