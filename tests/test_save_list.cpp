@@ -57,6 +57,7 @@ private slots:
     void copiesFieldsByteForByte();
     void unwritableTargetIsToldAndLeavesNothing_data();
     void unwritableTargetIsToldAndLeavesNothing();
+    void emptyNameIsRefused();
     void unreadableWorkingFileIsTold();
     void unwritableWorkingFileOpensNoDialog();
     void cancelWritesNothingAndNextOpeningStartsAfresh();
@@ -187,7 +188,6 @@ void SaveListTest::copiesFieldsByteForByte_data()
     QTest::newRow("last line without CR LF") << QByteArray("Dee\r\nRaj") << "Heats" << "Heats.txt"
                                              << CrLfLines({"Dee", "Raj"});
     QTest::newRow("empty roster gives an empty file") << QByteArray() << "Heats" << "Heats.txt" << QByteArray();
-    QTest::newRow("empty name box") << three << "" << ".txt" << three;
     QTest::newRow("extension typed") << three << "Heats.txt" << "Heats.txt.txt" << three;
     QTest::newRow("blanks in the name") << three << " Heat s " << " Heat s .txt" << three;
 
@@ -271,6 +271,30 @@ void SaveListTest::unwritableTargetIsToldAndLeavesNothing()
     dialog->controls().txtname->setText(QStringLiteral("Heats2"));
     dialog->controls().cmdsave->click();
     QCOMPARE(ReadBytes(target.filePath(QStringLiteral("Heats2.txt"))), CrLfLines({"Dee"}));
+    QTRY_VERIFY(!dialog);
+}
+
+// A nameless list would be the hidden file ".txt", which the load dialog never shows.
+void SaveListTest::emptyNameIsRefused()
+{
+    ShowFixture show(CrLfLines({"Dee"}));
+    QTemporaryDir target;
+    QPointer<SaveForm> dialog = openAt(show, target.path(), QString());
+
+    dialog->controls().cmdsave->click();
+    QCoreApplication::processEvents();
+
+    const QList<SeamEvent> shown = show.messages().messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Invalid Path"));
+    QCOMPARE(shown[0].title, QStringLiteral("Error"));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    QVERIFY(entries(target.path()).isEmpty());
+    QVERIFY(dialog && dialog->isVisible());
+
+    QTest::keyClicks(dialog->controls().txtname, QStringLiteral("Heats"));
+    dialog->controls().cmdsave->click();
+    QCOMPARE(ReadBytes(target.filePath(QStringLiteral("Heats.txt"))), CrLfLines({"Dee"}));
     QTRY_VERIFY(!dialog);
 }
 

@@ -31,6 +31,14 @@ void SaveClicked(SaveContext& ctx)
     // The folder open at this moment counts, whatever the path line still shows.
     state.savePath = targetPath(ctx.ui);
 
+    // Without a name the file would be ".txt", hidden on this system and never
+    // listed by the load dialog.
+    if (ctx.ui.txtname->text().isEmpty()) {
+        ctx.messages.ShowMessage(QStringLiteral("Invalid Path"), QStringLiteral("Error"),
+                                 MessageIcon::Error);
+        return;
+    }
+
     // The working roster file, at most 20 fields; when it cannot be read the
     // store tells the quiz master why and nothing is written.
     const std::optional<QStringList> fields = ctx.store.read(RosterStore::Asker::QuizMaster);

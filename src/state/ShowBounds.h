@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-// True when the position selects an entry of the per-player arrays (0 to 20).
 // The top of the money chain: reaching it banks its value.
 inline constexpr int kTopLevel = 9;
 
@@ -19,6 +18,7 @@ inline const QString& NobodyName()
     return nobody;
 }
 
+// True when the position selects an entry of the per-player arrays (0 to 20).
 inline bool IsPlayerSlot(int position)
 {
     return position >= 0 && position < kPlayerSlots;
