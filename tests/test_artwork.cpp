@@ -79,6 +79,40 @@ private slots:
         QCOMPARE(render(which).size(), size);
     }
 
+    // On a screen of several device pixels to a pixel the pictures are drawn
+    // with that many, rounded up, and still show at their own size.
+    void picturesAtAScreensDensity_data()
+    {
+        QTest::addColumn<Picture>("which");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("logo, 2") << Picture::Logo << 2.0 << QSize(300, 308);
+        QTest::newRow("logo, 1.5") << Picture::Logo << 1.5 << QSize(225, 231);
+        QTest::newRow("logo, 1.1") << Picture::Logo << 1.1 << QSize(165, 170);
+        QTest::newRow("host, 1.25") << Picture::Host << 1.25 << QSize(250, 248);
+        QTest::newRow("host, 3") << Picture::Host << 3.0 << QSize(600, 594);
+    }
+
+    void picturesAtAScreensDensity()
+    {
+        QFETCH(Picture, which);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        const bool logo = which == Picture::Logo;
+        const QPixmap picture = logo ? LogoPicture(ratio) : HostPicture(ratio);
+        const QSize size = logo ? LogoPictureSize() : HostPictureSize();
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        // Covers the picture's place, and less than a pixel more.
+        const QSizeF shown = picture.deviceIndependentSize();
+        QVERIFY(shown.width() >= size.width() && shown.width() < size.width() + 1);
+        QVERIFY(shown.height() >= size.height() && shown.height() < size.height() + 1);
+        // Drawn all over: the corners are the picture's ground, not left empty.
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint& corner : cornersOf(image))
+            QVERIFY(logo ? isDeepBlue(image.pixel(corner)) : QColor(image.pixel(corner)) == Qt::black);
+    }
+
     // Light rings above and light lettering below, on deep blue.
     void logoHasLightRingsAndLetteringOnDeepBlue()
     {

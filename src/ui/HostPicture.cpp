@@ -3,6 +3,8 @@
 // black ground.
 #include "ui/HostPicture.h"
 
+#include "ui/PixmapForRatio.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -390,10 +392,11 @@ QSize HostPictureSize()
     return QSize(kHostWidth, kHostHeight);
 }
 
-QPixmap HostPicture()
+QPixmap HostPicture(qreal ratio)
 {
-    QPixmap picture(kHostWidth, kHostHeight);
+    QPixmap picture = PixmapForRatio(HostPictureSize(), ratio);
     picture.fill(Qt::black);
+    // The painter works in the picture's own pixels whatever the ratio.
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     // The figure is laid out on a slightly smaller frame, then enlarged about

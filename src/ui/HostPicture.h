@@ -4,7 +4,9 @@
 
 #include <QPixmap>
 
-QPixmap HostPicture();
+// Drawn for a screen of the given device pixel ratio: the pixmap holds that
+// many pixels to each of the picture's, and shows at the picture's size.
+QPixmap HostPicture(qreal ratio = 1.0);
 
 // Its size, known without drawing it.
 QSize HostPictureSize();

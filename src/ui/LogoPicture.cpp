@@ -2,6 +2,8 @@
 // the words "THE QUANDREL", on a deep-blue ground.
 #include "ui/LogoPicture.h"
 
+#include "ui/PixmapForRatio.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -143,13 +145,19 @@ void drawLettering(QPainter& painter)
 
 } // namespace
 
-QPixmap LogoPicture()
+QSize LogoPictureSize()
 {
-    QPixmap picture(kLogoWidth, kLogoHeight);
+    return QSize(kLogoWidth, kLogoHeight);
+}
+
+QPixmap LogoPicture(qreal ratio)
+{
+    QPixmap picture = PixmapForRatio(LogoPictureSize(), ratio);
+    // The painter works in the logo's own pixels whatever the ratio.
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(picture.rect(), groundBrush());
+    painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), groundBrush());
     drawChain(painter);
     drawLettering(painter);
     return picture;

@@ -4,4 +4,9 @@
 
 #include <QPixmap>
 
-QPixmap LogoPicture();
+// Drawn for a screen of the given device pixel ratio: the pixmap holds that
+// many pixels to each of the logo's, and shows at the logo's size.
+QPixmap LogoPicture(qreal ratio = 1.0);
+
+// Its size on screen, known without drawing it.
+QSize LogoPictureSize();

@@ -7,6 +7,7 @@
 #include "ui/LogoPicture.h"
 #include "ui/MainMenu.h"
 #include "ui/PanelFont.h"
+#include "ui/ScreenArtwork.h"
 #include "ui/TextPanel.h"
 #include "ui/Twips.h"
 
@@ -96,6 +97,14 @@ QLabel* picture(QWidget* surface, const char* name, const QString& accessibleNam
     return control;
 }
 
+// A picture the program draws, kept sharp at the screen's pixel density.
+ScreenArtwork* drawnPicture(QWidget* surface, const char* name, const QString& accessibleName,
+                            QSize size, QPoint topLeft, ScreenArtwork::Drawing drawing)
+{
+    return new ScreenArtwork(place(new QLabel(surface), name, accessibleName, QRect(topLeft, size)),
+                             drawing);
+}
+
 } // namespace
 
 MainControls BuildMainWindow(QMainWindow* window)
@@ -123,13 +132,16 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Labelbank = label(surface, "Labelbank", QStringLiteral("Bank"), TwipRect(360, 7080, 855, 615),
                          QColor(0, 0, 255));
     ui.Label1 = label(surface, "Label1", QStringLiteral("Seconds"), TwipRect(5280, 6360, 1095, 375));
-    ui.imgLogo = picture(surface, "imgLogo", QStringLiteral("logo picture"), LogoPicture(),
-                         TwipRect(8280, 0, 0, 0).topLeft());
+    ScreenArtwork* logo = drawnPicture(surface, "imgLogo", QStringLiteral("logo picture"),
+                                       LogoPictureSize(), TwipRect(8280, 0, 0, 0).topLeft(), &LogoPicture);
+    ui.imgLogo = logo->label();
+    logo->draw();
     // Hidden at first: drawn, with the window icon, once the first frame is up.
-    ui.imgVelmora = place(new QLabel(surface), "imgVelmora", QStringLiteral("host picture"),
-                          QRect(TwipRect(7920, 2760, 0, 0).topLeft(), HostPictureSize()));
+    ScreenArtwork* host = drawnPicture(surface, "imgVelmora", QStringLiteral("host picture"),
+                                       HostPictureSize(), TwipRect(7920, 2760, 0, 0).topLeft(), &HostPicture);
+    ui.imgVelmora = host->label();
     ui.imgVelmora->hide();
-    new LateArtwork(window, ui.imgVelmora);
+    new LateArtwork(window, host);
 
     ui.picOngoing = panel(surface, "picOngoing", QStringLiteral("statistics panel"),
                           TwipRect(6720, 2520, 5175, 3495), kDefaultPoints);

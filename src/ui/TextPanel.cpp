@@ -15,6 +15,19 @@ namespace {
 // measured by their beginning and drawn only as far as they can be seen.
 constexpr qsizetype kLongItem = 4096;
 
+// Letters may stand a little out of their line: on a high-density screen the
+// face is drawn unhinted, and descenders and accents can reach part of a pixel
+// beyond the line's whole-pixel height. A line is repainted with this much to
+// spare above and below, so that nothing of it is left behind or cut off.
+constexpr int kInkOverflow = 2;
+
+// Where a line's letters may be painted, inside the panel's contents.
+QRect inkBand(const QRect& inside, const PanelLine& line)
+{
+    return QRect(inside.left(), inside.top() + line.top - kInkOverflow, inside.width(),
+                 line.height + 2 * kInkOverflow);
+}
+
 int itemWidth(const PanelFace& face, const QString& text)
 {
     if (text.size() <= kLongItem)
@@ -70,8 +83,8 @@ void TextPanel::updateBand(const PanelLine& line)
 {
     // An empty line draws nothing, and a line below the bottom edge is not seen.
     const QRect inside = contentsRect();
-    if (!line.items.isEmpty() && line.top < inside.height())
-        update(QRect(inside.left(), inside.top() + line.top, inside.width(), line.height));
+    if (!line.items.isEmpty() && line.top - kInkOverflow < inside.height())
+        update(inkBand(inside, line).intersected(inside));
 }
 
 void TextPanel::PrintLine(const QList<PanelItem>& items)
@@ -151,14 +164,13 @@ void TextPanel::paintEvent(QPaintEvent* event)
     painter.setClipRect(inside.intersected(event->rect()));
     painter.setPen(palette().color(QPalette::WindowText));
     for (const PanelLine& line : m_lines) {
-        if (line.top >= inside.height())
+        if (line.top - kInkOverflow >= inside.height())
             break;
-        const QRect band(inside.left(), inside.top() + line.top, inside.width(), line.height);
-        if (!band.intersects(event->rect()) || line.items.isEmpty())
+        if (line.items.isEmpty() || !inkBand(inside, line).intersects(event->rect()))
             continue;
         const PanelFace& face = CachedPanelFace(line.pointSize, line.bold);
         painter.setFont(face.font);
-        const int baseline = band.top() + face.metrics.ascent();
+        const int baseline = inside.top() + line.top + face.metrics.ascent();
         for (qsizetype i = 0; i < line.items.size(); ++i)
             if (line.lefts[i] < inside.width())
                 painter.drawText(inside.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));
