@@ -3,6 +3,7 @@
 // panels' text stands where it stands at one pixel to a pixel, with the marker
 // level with the value it names; and a reprinted panel leaves no piece of a
 // letter behind.
+#include "support/PanelWindow.h"
 #include "support/ShowFixture.h"
 #include "ui/HostPicture.h"
 #include "ui/LogoPicture.h"
@@ -125,21 +126,7 @@ private:
     QWidget* m_widget;
 };
 
-void settle()
-{
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
-using Lines = QList<QList<PanelItem>>;
-
-void print(TextPanel& panel, const Lines& lines)
-{
-    for (const QList<PanelItem>& items : lines)
-        panel.PrintLine(items);
-}
+using Lines = PanelLines;
 
 } // namespace
 
@@ -293,22 +280,19 @@ void HighDensityTest::reprintRepaintsAllThatChanges()
 {
     QFETCH(Lines, before);
     QFETCH(Lines, after);
-    QWidget window;
-    auto* panel = new TextPanel(&window);
-    panel->setGeometry(10, 10, 260, 140);
-    window.resize(280, 160);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    print(*panel, before);
-    settle();
+    PanelWindow window;
+    QVERIFY(window.waitUntilExposed());
+    TextPanel* panel = &window.panel();
+    PrintLines(*panel, before);
+    SettlePaints();
     const QImage shownBefore = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QRegion repainted;
     {
         RepaintRecorder recorder(panel);
         panel->ClearPanel();
-        print(*panel, after);
-        settle();
+        PrintLines(*panel, after);
+        SettlePaints();
         // Taken now: grabbing the panel paints it whole.
         repainted = recorder.repainted;
     }

@@ -1,7 +1,7 @@
 // A reprinted panel repaints only the lines that changed: whatever was cleared
 // and printed again within one event, what is on screen afterwards is exactly
 // what the panel holds.
-#include "ui/TextPanel.h"
+#include "support/PanelWindow.h"
 
 #include <QScreen>
 #include <QTest>
@@ -9,13 +9,7 @@
 
 namespace {
 
-using Lines = QList<QList<PanelItem>>;
-
-void print(TextPanel& panel, const Lines& lines)
-{
-    for (const QList<PanelItem>& items : lines)
-        panel.PrintLine(items);
-}
+using Lines = PanelLines;
 
 // The panel as the screen shows it now, and as it would be drawn afresh.
 QImage onScreen(TextPanel& panel)
@@ -28,14 +22,6 @@ QImage onScreen(TextPanel& panel)
 QImage drawnAfresh(TextPanel& panel)
 {
     return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void settle()
-{
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
 }
 
 const Lines kTable = {{"Player", "Right", "Wrong"}, {"Dee", PanelItem::Number(1), PanelItem::Number(0)},
@@ -73,25 +59,22 @@ void PanelRepaintTest::screenShowsWhatThePanelHolds()
     QFETCH(bool, clearedTwice);
     QFETCH(bool, boldAfter);
 
-    QWidget window;
-    auto* panel = new TextPanel(&window);
-    panel->setGeometry(10, 10, 260, 140);
-    window.resize(280, 160);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    print(*panel, kTable);
-    settle();
+    PanelWindow window;
+    QVERIFY(window.waitUntilExposed());
+    TextPanel* panel = &window.panel();
+    PrintLines(*panel, kTable);
+    SettlePaints();
     QCOMPARE(onScreen(*panel), drawnAfresh(*panel));
 
     // One event: cleared and printed again.
     panel->ClearPanel();
     if (clearedTwice) {
-        print(*panel, {{"Zed"}, {"Yan", PanelItem::Number(9)}});
+        PrintLines(*panel, {{"Zed"}, {"Yan", PanelItem::Number(9)}});
         panel->ClearPanel();
     }
     panel->SetPanelFont(std::nullopt, boldAfter);
-    print(*panel, reprinted);
-    settle();
+    PrintLines(*panel, reprinted);
+    SettlePaints();
 
     QCOMPARE(panel->lines().size(), reprinted.size());
     QCOMPARE(onScreen(*panel), drawnAfresh(*panel));

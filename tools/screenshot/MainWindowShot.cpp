@@ -7,13 +7,12 @@
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "round/RoundClock.h"
+#include "ui/LineWriter.h"
 #include "ui/ScriptedMessages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -30,16 +29,6 @@ const QStringList kRoster = {QStringLiteral("Ansel"),  QStringLiteral("Briony"),
                              QStringLiteral("Cormac"), QStringLiteral("Delphine"),
                              QStringLiteral("Evander"), QStringLiteral("Fenella"),
                              QStringLiteral("Gideon"), QStringLiteral("Hester")};
-
-bool writeRoster(const QString& path)
-{
-    QByteArray bytes;
-    for (const QString& name : kRoster)
-        bytes += name.toUtf8() + "\r\n";
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Runs the event loop for a while, so that timers fire and paints land.
 void settle(int milliseconds)
@@ -62,8 +51,9 @@ bool waitUntilExposed(QWidget& window)
 
 // A round in full swing: answers judged through the buttons, some of the
 // chain banked, some lost, and a few seconds gone from the clock.
-void playRound(MainControls& ui, ShowContext& ctx)
+void playRound(ShowContext& ctx)
 {
+    MainControls& ui = ctx.ui;
     ui.ongoingstats->trigger();
     ui.cmdStart->click();
     // The clock is ticked here by hand; the real one must not tick on while
@@ -96,8 +86,8 @@ int main(int argc, char** argv)
 
     // A roster of its own, never the user's.
     QTemporaryDir folder;
-    const QString rosterPath = folder.filePath(QStringLiteral("data/quandrel.txt"));
-    if (!folder.isValid() || !writeRoster(rosterPath)) {
+    const QString rosterPath = folder.filePath(QStringLiteral("quandrel.txt"));
+    if (!folder.isValid() || !WriteAllLines(rosterPath, kRoster).isEmpty()) {
         std::fprintf(stderr, "cannot write a roster in a temporary folder\n");
         return 1;
     }
@@ -112,7 +102,7 @@ int main(int argc, char** argv)
     // Long enough for the maximised size to be settled without a window manager.
     settle(800);
 
-    playRound(window.controls(), window.context());
+    playRound(window.context());
     settle(500);
 
     QScreen* screen = window.screen();
