@@ -185,8 +185,37 @@ void TextPanel::paintEvent(QPaintEvent* event)
 
 void TextPanel::announceChange()
 {
-    if (!QAccessible::isActive())
+    // Told once the event is over, as one change from the text last told to
+    // what stands now, however many lines were printed in between.
+    if (m_announcePending)
         return;
-    QAccessibleEvent event(this, QAccessible::TextUpdated);
-    QAccessible::updateAccessibility(&event);
+    m_announcePending = true;
+    QMetaObject::invokeMethod(this, &TextPanel::tellScreenReaders, Qt::QueuedConnection);
+}
+
+void TextPanel::tellScreenReaders()
+{
+    m_announcePending = false;
+    const bool listening = QAccessible::isActive();
+    if (!listening && m_toldText.isEmpty() && m_lines.isEmpty())
+        return;
+    QString now = text();
+    if (now == m_toldText)
+        return;
+    if (listening) {
+        // Only the part that changed: what lies between the common beginning
+        // and the common end of the old and the new text.
+        const QString& old = m_toldText;
+        qsizetype head = 0;
+        const qsizetype shorter = std::min(old.size(), now.size());
+        while (head < shorter && old[head] == now[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+            ++tail;
+        QAccessibleTextUpdateEvent event(this, int(head), old.mid(head, old.size() - head - tail),
+                                         now.mid(head, now.size() - head - tail));
+        QAccessible::updateAccessibility(&event);
+    }
+    m_toldText = std::move(now);
 }

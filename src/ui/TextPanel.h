@@ -33,6 +33,7 @@ protected:
 
 private:
     void announceChange();
+    void tellScreenReaders();
     void finishReprint();
     void updateBand(const PanelLine& line);
 
@@ -44,4 +45,8 @@ private:
     double m_pointSize = 8.25;
     bool m_bold = false;
     int m_nextTop = 0;
+    // The text as screen readers were last told it, and whether a change is
+    // waiting to be told.
+    QString m_toldText;
+    bool m_announcePending = false;
 };
