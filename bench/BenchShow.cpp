@@ -2,7 +2,7 @@
 #include "BenchShow.h"
 
 #include "app/MaximisedShow.h"
-#include "ui/LineWriter.h"
+#include "files/LineWriter.h"
 
 #include <QAction>
 #include <QCoreApplication>

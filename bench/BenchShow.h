@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/QuandrelWindow.h"
-#include "ui/ScriptedMessages.h"
+#include "support/ScriptedMessages.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

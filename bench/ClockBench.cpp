@@ -10,7 +10,7 @@
 #include "BenchShow.h"
 #include "Stopwatch.h"
 
-#include "ui/MainControls.h"
+#include "widgets/MainControls.h"
 
 #include <QApplication>
 #include <QEventLoop>

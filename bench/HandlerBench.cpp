@@ -9,11 +9,11 @@
 #include "PaintCounter.h"
 #include "SummaryReporter.h"
 
-#include "listfiles/ListDialogs.h"
-#include "listfiles/LoadForm.h"
+#include "widgets/ListDialogs.h"
+#include "widgets/LoadForm.h"
 #include "listfiles/LoadFormHandlers.h"
 #include "listfiles/LoadPlayerList.h"
-#include "listfiles/SaveForm.h"
+#include "widgets/SaveForm.h"
 #include "listfiles/SaveFormHandlers.h"
 #include "listfiles/SavePlayerList.h"
 #include "roster/AddPlayer.h"
@@ -24,9 +24,9 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "state/RosterProcedures.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
-#include "ui/LineWriter.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+#include "files/LineWriter.h"
 
 #include <QApplication>
 #include <QDir>

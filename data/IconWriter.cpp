@@ -1,6 +1,6 @@
 // Writes the program's emblem as the desktop's icon files, one PNG a size in the
 // folder layout of an icon theme: <folder>/hicolor/<size>x<size>/apps/quandrel.png.
-#include "ui/RingsPicture.h"
+#include "pictures/RingsPicture.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // About, and Exit: the goodbye under the host picture, then the main window
 // closes while an open player-list dialog stays, and the program ends with its
 // last window.
-#include "app/AboutAndExit.h"
-#include "listfiles/SaveForm.h"
+#include "display/AboutAndExit.h"
+#include "widgets/SaveForm.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>

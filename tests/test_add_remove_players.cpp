@@ -5,7 +5,7 @@
 #include "roster/ViewPlayerList.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QAction>
 #include <QDir>

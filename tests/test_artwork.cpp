@@ -1,7 +1,7 @@
 // Checks the program's drawn pictures: their sizes, grounds and palettes.
-#include "ui/HostPicture.h"
-#include "ui/LogoPicture.h"
-#include "ui/WindowIcon.h"
+#include "pictures/HostPicture.h"
+#include "pictures/LogoPicture.h"
+#include "pictures/WindowIcon.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,9 +1,9 @@
 // The working roster file survives a crash at any moment: a writer process is
 // killed again and again in the middle of rewriting it, and after every kill the
 // file reads as one whole roster, the old one or the new one.
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "support/CrashRosters.h"
-#include "ui/ScriptedMessages.h"
+#include "support/ScriptedMessages.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,16 +1,16 @@
 // Faults of the file system while the program runs: each is told to the quiz
 // master once where it matters (title "Error", error icon, the file and the
 // reason), the program goes on, and nothing already stored is lost.
-#include "listfiles/LoadForm.h"
+#include "widgets/LoadForm.h"
 #include "listfiles/LoadPlayerList.h"
-#include "listfiles/SaveForm.h"
+#include "widgets/SaveForm.h"
 #include "listfiles/SavePlayerList.h"
 #include "state/RosterProcedures.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "support/ScratchMount.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -5,10 +5,10 @@
 // letter behind.
 #include "support/PanelWindow.h"
 #include "support/ShowFixture.h"
-#include "ui/HostPicture.h"
-#include "ui/LogoPicture.h"
-#include "ui/PanelFont.h"
-#include "ui/TextPanel.h"
+#include "pictures/HostPicture.h"
+#include "pictures/LogoPicture.h"
+#include "widgets/PanelFont.h"
+#include "widgets/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // installed program, and the emblem in every icon size; uninstalling removes
 // exactly those files and leaves the quiz master's roster and other programs' files.
 #include "support/ShowFixture.h"
-#include "ui/RingsPicture.h"
+#include "pictures/RingsPicture.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Reading files field by field, writing them line by line, and probing for files.
-#include "ui/FieldReader.h"
-#include "ui/FileProbe.h"
-#include "ui/LineWriter.h"
+#include "files/FieldReader.h"
+#include "files/FileProbe.h"
+#include "files/LineWriter.h"
 
 #include "support/ShowFixture.h"
 

@@ -3,8 +3,8 @@
 #include "round/NextTurn.h"
 #include "state/ShowState.h"
 #include "support/ShowFixture.h"
-#include "ui/PanelFont.h"
-#include "ui/TextPanel.h"
+#include "widgets/PanelFont.h"
+#include "widgets/TextPanel.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // Numbers read from text and written as text.
-#include "ui/NumberText.h"
+#include "files/NumberText.h"
 
 #include <QTest>
 

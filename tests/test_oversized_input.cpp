@@ -1,15 +1,15 @@
 // Oversized and unusual input: huge roster files are read only as far as the
 // first 20 names, quickly and without holding the file in memory; long and
 // unusual names typed into a prompt come through whole.
-#include "listfiles/LoadForm.h"
+#include "widgets/LoadForm.h"
 #include "listfiles/LoadPlayerList.h"
 #include "state/RosterProcedures.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
 #include "support/ShowFixture.h"
-#include "ui/FieldReader.h"
-#include "ui/TextPanel.h"
-#include "ui/WidgetMessages.h"
+#include "files/FieldReader.h"
+#include "widgets/TextPanel.h"
+#include "widgets/WidgetMessages.h"
 
 #include <QElapsedTimer>
 #include <QInputDialog>

@@ -5,7 +5,7 @@
 #include "round/RoundStart.h"
 #include "state/ShowState.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // Start-up, the working roster file, the two views and when activation lists
 // the roster again.
-#include "listfiles/LoadForm.h"
-#include "listfiles/SaveForm.h"
+#include "widgets/LoadForm.h"
+#include "widgets/SaveForm.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

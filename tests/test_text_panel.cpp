@@ -1,8 +1,8 @@
 // Text panels: print zones, number items, fonts, empty lines, and what screen
 // readers are given.
-#include "ui/PanelFont.h"
-#include "ui/TextPanel.h"
-#include "ui/TextPanelAccessible.h"
+#include "widgets/PanelFont.h"
+#include "widgets/TextPanel.h"
+#include "widgets/TextPanelAccessible.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // The View menu: each item decides by what is shown, not by its tick, so ticks
 // and what they stand for can drift apart; and the statistics flag.
-#include "app/ViewMenu.h"
+#include "display/ViewMenu.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the strongest player of the first, stopped by hand, and the total asked for.
 #include "round/RoundClock.h"
 #include "support/ShowFixture.h"
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The three windows as laid out: names, kinds, captions, places, sizes, fonts,
 // colours, initial states, keyboard order, menus, and what screen readers see.
-#include "listfiles/LoadForm.h"
-#include "listfiles/SaveForm.h"
+#include "widgets/LoadForm.h"
+#include "widgets/SaveForm.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
-#include "ui/TextPanel.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+#include "widgets/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

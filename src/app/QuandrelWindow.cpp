@@ -1,10 +1,10 @@
 // The main window: builds the controls and routes each event to its one handler.
 #include "app/QuandrelWindow.h"
 
-#include "app/AboutAndExit.h"
+#include "display/AboutAndExit.h"
 #include "app/ActivationWatch.h"
-#include "app/StartupHandlers.h"
-#include "app/ViewMenu.h"
+#include "state/StartupHandlers.h"
+#include "display/ViewMenu.h"
 #include "listfiles/LoadPlayerList.h"
 #include "listfiles/SavePlayerList.h"
 #include "roster/AddPlayer.h"
@@ -15,9 +15,9 @@
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
-#include "ui/MainLayout.h"
-#include "ui/MenuShortcutGuard.h"
-#include "ui/TextPanelAccessible.h"
+#include "widgets/MainLayout.h"
+#include "widgets/MenuShortcutGuard.h"
+#include "widgets/TextPanelAccessible.h"
 
 #include <QAction>
 #include <QLineEdit>

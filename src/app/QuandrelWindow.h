@@ -2,11 +2,11 @@
 // store and the player-list dialogs, and routes each event to its one handler.
 #pragma once
 
-#include "listfiles/ListDialogs.h"
-#include "state/RosterStore.h"
+#include "widgets/ListDialogs.h"
+#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
+#include "widgets/MainControls.h"
 
 #include <QMainWindow>
 

@@ -1,14 +1,14 @@
 // The load dialog's handlers.
 #include "listfiles/LoadFormHandlers.h"
 
-#include "listfiles/FolderPath.h"
+#include "files/FolderPath.h"
 #include "listfiles/LoadFormState.h"
-#include "state/RosterStore.h"
-#include "ui/FieldReader.h"
-#include "ui/FileList.h"
-#include "ui/FileProbe.h"
-#include "ui/FolderList.h"
-#include "ui/MessageSeam.h"
+#include "files/RosterStore.h"
+#include "files/FieldReader.h"
+#include "widgets/FileList.h"
+#include "files/FileProbe.h"
+#include "widgets/FolderList.h"
+#include "screen/MessageSeam.h"
 
 #include <QStringList>
 #include <QWidget>

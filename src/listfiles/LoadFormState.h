@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/ShowState.h"
-#include "ui/LoadFormLayout.h"
+#include "widgets/LoadFormLayout.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Load Player List: opens the load dialog and lists the roster again.
 #include "listfiles/LoadPlayerList.h"
 
-#include "listfiles/ListDialogs.h"
+#include "widgets/ListDialogs.h"
 #include "state/RosterProcedures.h"
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 

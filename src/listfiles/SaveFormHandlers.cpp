@@ -1,13 +1,13 @@
 // The save dialog's handlers.
 #include "listfiles/SaveFormHandlers.h"
 
-#include "listfiles/FolderPath.h"
+#include "files/FolderPath.h"
 #include "listfiles/SaveFormState.h"
-#include "state/RosterStore.h"
-#include "ui/FolderList.h"
-#include "ui/LineWriter.h"
-#include "ui/MessageSeam.h"
-#include "ui/TextPanel.h"
+#include "files/RosterStore.h"
+#include "widgets/FolderList.h"
+#include "files/LineWriter.h"
+#include "screen/MessageSeam.h"
+#include "widgets/TextPanel.h"
 
 #include <QLineEdit>
 

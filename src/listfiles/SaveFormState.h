@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/ShowState.h"
-#include "ui/SaveFormLayout.h"
+#include "widgets/SaveFormLayout.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // Save Player List: writes the roster to the working roster file and opens the save dialog.
 #include "listfiles/SavePlayerList.h"
 
-#include "listfiles/ListDialogs.h"
-#include "state/RosterStore.h"
+#include "widgets/ListDialogs.h"
+#include "files/RosterStore.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "widgets/TextPanel.h"
 
 #include <QStringList>
 

@@ -4,12 +4,12 @@
 #include "roster/RosterNames.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
-#include "ui/MessageSeam.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "screen/MessageSeam.h"
+#include "widgets/TextPanel.h"
 
 void AddPlayer(ShowContext& ctx)
 {

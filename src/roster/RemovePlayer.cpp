@@ -4,11 +4,11 @@
 #include "roster/RosterNames.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/HostFarewell.h"
-#include "ui/MessageSeam.h"
+#include "display/HostFarewell.h"
+#include "screen/MessageSeam.h"
 
 void RemovePlayer(ShowContext& ctx)
 {

@@ -2,7 +2,7 @@
 #include "roster/RosterNames.h"
 
 #include "state/ShowContext.h"
-#include "ui/MessageSeam.h"
+#include "screen/MessageSeam.h"
 
 void SayRosterIsFull(ShowContext& ctx)
 {

@@ -6,9 +6,9 @@
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/OngoingStats.h"
-#include "ui/MainControls.h"
-#include "ui/NumberText.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "files/NumberText.h"
+#include "widgets/TextPanel.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "widgets/TextPanel.h"
 
 #include <QLineEdit>
 

@@ -5,9 +5,9 @@
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
-#include "ui/MessageSeam.h"
-#include "ui/NumberText.h"
+#include "widgets/MainControls.h"
+#include "screen/MessageSeam.h"
+#include "files/NumberText.h"
 
 #include <QLineEdit>
 

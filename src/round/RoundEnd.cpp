@@ -6,9 +6,9 @@
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
-#include "ui/MainControls.h"
-#include "ui/MessageSeam.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "screen/MessageSeam.h"
+#include "widgets/TextPanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,10 +7,10 @@
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/OngoingStats.h"
-#include "ui/MainControls.h"
-#include "ui/MessageSeam.h"
-#include "ui/NumberText.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "screen/MessageSeam.h"
+#include "files/NumberText.h"
+#include "widgets/TextPanel.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

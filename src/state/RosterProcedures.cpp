@@ -1,12 +1,12 @@
 // The roster's shared procedures.
 #include "state/RosterProcedures.h"
 
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "ui/MainControls.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "widgets/TextPanel.h"
 
 #include <QGroupBox>
 #include <QPushButton>

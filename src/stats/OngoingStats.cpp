@@ -5,8 +5,8 @@
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
-#include "ui/MainControls.h"
-#include "ui/TextPanel.h"
+#include "widgets/MainControls.h"
+#include "widgets/TextPanel.h"
 
 void ShowOngoingStats(ShowContext& ctx)
 {

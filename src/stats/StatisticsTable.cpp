@@ -2,8 +2,8 @@
 #include "stats/StatisticsTable.h"
 
 #include "state/ShowState.h"
-#include "ui/NumberText.h"
-#include "ui/TextPanel.h"
+#include "files/NumberText.h"
+#include "widgets/TextPanel.h"
 
 float LinkStrength(const ShowState& state, int position)
 {

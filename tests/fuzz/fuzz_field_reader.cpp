@@ -2,7 +2,7 @@
 // let a field span lines, and read every line the same whether alone or in a file.
 #include "FuzzCheck.h"
 
-#include "ui/FieldReader.h"
+#include "files/FieldReader.h"
 
 #include <QBuffer>
 #include <QStringList>

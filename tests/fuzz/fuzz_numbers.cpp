@@ -2,7 +2,7 @@
 // short number forms, checked against each other.
 #include "FuzzCheck.h"
 
-#include "ui/NumberText.h"
+#include "files/NumberText.h"
 
 #include <QString>
 

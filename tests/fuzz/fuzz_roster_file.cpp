@@ -3,8 +3,8 @@
 // reading them again gives every plain name back exactly.
 #include "FuzzCheck.h"
 
-#include "state/RosterStore.h"
-#include "ui/MessageSeam.h"
+#include "files/RosterStore.h"
+#include "screen/MessageSeam.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // repaints.
 #pragma once
 
-#include "ui/TextPanel.h"
+#include "widgets/TextPanel.h"
 
 #include <QList>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/QuandrelWindow.h"
-#include "ui/ScriptedMessages.h"
+#include "support/ScriptedMessages.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // Rewrites a working roster file in an endless loop through the program's own
 // store, alternating two rosters, until it is killed. Says "ready" once the first
 // roster is in place.
-#include "state/RosterStore.h"
+#include "files/RosterStore.h"
 #include "support/CrashRosters.h"
-#include "ui/MessageSeam.h"
+#include "screen/MessageSeam.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,8 @@
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "round/RoundClock.h"
-#include "ui/LineWriter.h"
-#include "ui/ScriptedMessages.h"
+#include "files/LineWriter.h"
+#include "support/ScriptedMessages.h"
 
 #include <QAction>
 #include <QApplication>

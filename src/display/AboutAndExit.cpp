@@ -1,0 +1,26 @@
+// The About message, and Exit with the host's goodbye.
+#include "display/AboutAndExit.h"
+
+#include "state/ShowContext.h"
+#include "display/HostFarewell.h"
+#include "widgets/MainControls.h"
+#include "screen/MessageSeam.h"
+
+#include <QMainWindow>
+
+void ShowAbout(ShowContext& ctx)
+{
+    ctx.messages.ShowMessage(QStringLiteral("The Unofficial Quandrel Computer\r\n"
+                                            "Written for quiz masters who run the show live\r\n"
+                                            "Pictures and program made by The Quandrel's developers"),
+                             QStringLiteral("About The Quandrel Computer"), MessageIcon::None);
+}
+
+void ExitShow(ShowContext& ctx)
+{
+    SayUnderHostPicture(ctx, QStringLiteral("Goodbye"), QStringLiteral("Wink"));
+    // Only the main window closes: an open save or load dialog stays until the
+    // quiz master closes it, and the program ends with its last window.
+    // Nothing needs writing: every roster edit has already saved the roster.
+    ctx.ui.quandrel->close();
+}

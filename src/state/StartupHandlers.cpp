@@ -1,0 +1,32 @@
+// What the main window does when it is created and when it becomes active again.
+#include "state/StartupHandlers.h"
+
+#include "state/RosterProcedures.h"
+#include "files/RosterStore.h"
+#include "state/ShowContext.h"
+#include "state/ShowState.h"
+#include "screen/MessageSeam.h"
+
+void OnWindowLoad(ShowContext& ctx)
+{
+    ShowState& state = ctx.state;
+    state.totalBank = 0;
+    state.rosterPath = ctx.store.path();
+    // Without a usable folder the program still opens, with whatever roster can
+    // be read (none when the file is missing); the store has told the quiz
+    // master why, once.
+    const bool folderUsable = ctx.store.prepareFolder();
+    if (ctx.store.exists()) {
+        LoadRoster(ctx);
+    } else if (folderUsable) {
+        ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
+                                 QStringLiteral("Information"), MessageIcon::Information);
+        ctx.store.save({}, RosterStore::Asker::Program);
+    }
+    state.firstGame = true;
+}
+
+void OnWindowActivate(ShowContext& ctx)
+{
+    LoadRoster(ctx);
+}

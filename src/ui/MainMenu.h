@@ -1,8 +1,0 @@
-// Builds the main window's menu bar: Players, Saved, View and About.
-#pragma once
-
-#include "ui/MainControls.h"
-
-class QMainWindow;
-
-void BuildMainMenu(QMainWindow* window, MainControls& ui);

@@ -1,0 +1,18 @@
+// The load dialog as a window.
+#include "widgets/LoadForm.h"
+
+#include "listfiles/LoadFormHandlers.h"
+#include "widgets/FileList.h"
+#include "widgets/FolderList.h"
+
+#include <QPushButton>
+
+LoadForm::LoadForm(MessageSeam& messages, RosterStore& store)
+    : m_ui(BuildLoadForm(this)), m_context{m_state, m_ui, messages, store}
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_ui.Dir1, &FolderList::pathChanged, this, [this] { LoadFolderChanged(m_context); });
+    connect(m_ui.File1, &FileList::fileDoubleClicked, this, [this] { LoadClicked(m_context); });
+    connect(m_ui.cmdload, &QPushButton::clicked, this, [this] { LoadClicked(m_context); });
+    connect(m_ui.cmdcancel, &QPushButton::clicked, this, [this] { LoadCancelClicked(m_context); });
+}

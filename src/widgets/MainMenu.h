@@ -1,0 +1,8 @@
+// Builds the main window's menu bar: Players, Saved, View and About.
+#pragma once
+
+#include "widgets/MainControls.h"
+
+class QMainWindow;
+
+void BuildMainMenu(QMainWindow* window, MainControls& ui);

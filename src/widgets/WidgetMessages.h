@@ -1,0 +1,12 @@
+// Message boxes and input prompts on screen, for the running program.
+#pragma once
+
+#include "screen/MessageSeam.h"
+
+class WidgetMessages : public MessageSeam {
+public:
+    void ShowMessage(const QString& text, const QString& title = QString(),
+                     MessageIcon icon = MessageIcon::None) override;
+    QString AskText(const QString& prompt, const QString& title = QString(),
+                    const QString& defaultText = QString()) override;
+};

@@ -1,0 +1,66 @@
+// A message seam that answers prompts from a script and records what was shown.
+#include "support/ScriptedMessages.h"
+
+void ScriptedMessages::ShowMessage(const QString& text, const QString& title, MessageIcon icon)
+{
+    SeamEvent event;
+    event.kind = SeamEvent::Message;
+    event.text = text;
+    event.title = shownTitle(title);
+    event.icon = icon;
+    event.screen = probe();
+    m_events.append(event);
+    if (m_onMessage)
+        m_onMessage(event);
+}
+
+QString ScriptedMessages::AskText(const QString& prompt, const QString& title,
+                                  const QString& defaultText)
+{
+    SeamEvent event;
+    event.kind = SeamEvent::Prompt;
+    event.text = prompt;
+    event.title = shownTitle(title);
+    event.defaultText = defaultText;
+    event.screen = probe();
+    if (m_answers.isEmpty())
+        ++m_unscripted;
+    else
+        event.answer = m_answers.takeFirst();
+    m_events.append(event);
+    return event.answer;
+}
+
+QList<SeamEvent> ScriptedMessages::messages() const
+{
+    QList<SeamEvent> shown;
+    for (const SeamEvent& event : m_events)
+        if (event.kind == SeamEvent::Message)
+            shown.append(event);
+    return shown;
+}
+
+QList<SeamEvent> ScriptedMessages::prompts() const
+{
+    QList<SeamEvent> asked;
+    for (const SeamEvent& event : m_events)
+        if (event.kind == SeamEvent::Prompt)
+            asked.append(event);
+    return asked;
+}
+
+QStringList ScriptedMessages::messageTexts() const
+{
+    QStringList texts;
+    for (const SeamEvent& event : m_events)
+        if (event.kind == SeamEvent::Message)
+            texts.append(event.text);
+    return texts;
+}
+
+void ScriptedMessages::clear()
+{
+    m_events.clear();
+    m_answers.clear();
+    m_unscripted = 0;
+}

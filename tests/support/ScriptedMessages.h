@@ -1,0 +1,58 @@
+// A message seam that answers prompts from a script and records every message
+// and prompt, with what the screen showed at that moment. Used by tests and
+// benchmarks in place of real message boxes.
+#pragma once
+
+#include "screen/MessageSeam.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+struct SeamEvent {
+    enum Kind { Message, Prompt };
+    Kind kind = Message;
+    QString text;        // the message text, or the prompt
+    QString title;       // the title as shown ("Quandrel" when none was given)
+    MessageIcon icon = MessageIcon::None;
+    QString defaultText; // prompts only
+    QString answer;      // prompts only: what the script answered
+    QString screen;      // what the screen probe reported while it was open
+};
+
+class ScriptedMessages : public MessageSeam {
+public:
+    void ShowMessage(const QString& text, const QString& title = QString(),
+                     MessageIcon icon = MessageIcon::None) override;
+    QString AskText(const QString& prompt, const QString& title = QString(),
+                    const QString& defaultText = QString()) override;
+
+    // Answers for the coming prompts, in order. A prompt with no answer left is
+    // cancelled and counted in unscriptedPrompts().
+    void answer(const QString& text) { m_answers.append(text); }
+    void answers(const QStringList& texts) { m_answers.append(texts); }
+    void cancel() { m_answers.append(QString()); }
+    int pendingAnswers() const { return m_answers.size(); }
+    int unscriptedPrompts() const { return m_unscripted; }
+
+    // Called while each message or prompt is open; its text is kept in the event.
+    void setScreenProbe(std::function<QString()> probe) { m_probe = std::move(probe); }
+    // Called while each message is open, to act as the user would before OK.
+    void setOnMessage(std::function<void(const SeamEvent&)> hook) { m_onMessage = std::move(hook); }
+
+    const QList<SeamEvent>& events() const { return m_events; }
+    QList<SeamEvent> messages() const;
+    QList<SeamEvent> prompts() const;
+    QStringList messageTexts() const;
+    void clear();
+
+private:
+    QString probe() const { return m_probe ? m_probe() : QString(); }
+
+    QList<SeamEvent> m_events;
+    QStringList m_answers;
+    int m_unscripted = 0;
+    std::function<QString()> m_probe;
+    std::function<void(const SeamEvent&)> m_onMessage;
+};
