@@ -1,26 +1,19 @@
-// The real main window for the benchmarks.
+// The test fixture's real main window as the benchmarks use it.
 #include "BenchShow.h"
 
 #include "app/MaximisedShow.h"
-#include "files/LineWriter.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QWindow>
 
-#include <cstdlib>
-
-BenchShow::BenchShow(int players)
+BenchShow::BenchShow(int players) : ShowFixture(CrLfLines(PlayerNames(players)))
 {
-    QDir().mkpath(QFileInfo(rosterPath()).absolutePath());
-    writeRoster(PlayerNames(players));
-    m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
-    ShowMaximised(m_window.get());
+    ShowMaximised(&window());
     QElapsedTimer waited;
     waited.start();
-    while (!(m_window->windowHandle() && m_window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+    while (!(window().windowHandle() && window().windowHandle()->isExposed()) && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     settle();
     // The statistics panel on, as the quiz master keeps it during a round.
@@ -30,7 +23,6 @@ BenchShow::BenchShow(int players)
 
 BenchShow::~BenchShow()
 {
-    m_window.reset();
     settle();
 }
 
@@ -45,15 +37,6 @@ QStringList BenchShow::PlayerNames(int count)
         QStringLiteral("Hamish"),    QStringLiteral("Zofia"),     QStringLiteral("Jean-Luc"),
         QStringLiteral("Ines"),      QStringLiteral("Gareth")};
     return names.mid(0, count);
-}
-
-void BenchShow::writeRoster(const QStringList& names)
-{
-    const QString error = WriteAllLines(rosterPath(), names);
-    if (!error.isEmpty()) {
-        qCritical("cannot write the roster file: %s", qPrintable(error));
-        std::exit(1);
-    }
 }
 
 void BenchShow::settle()

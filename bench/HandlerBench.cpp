@@ -26,6 +26,8 @@
 #include "state/RosterProcedures.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
+#include "feed/RunHandler.h"
+#include "feed/ShowFeed.h"
 #include "files/LineWriter.h"
 
 #include <QApplication>
@@ -102,6 +104,39 @@ void Bank(benchmark::State& state)
             },
             [] { BankMoney(ctx()); });
     });
+    endRound();
+}
+
+// While it lives, the feed has a listener that keeps each snapshot, as the
+// audience display and the journal do: handlers run through the window's
+// route then pay for the snapshot.
+class FeedListener {
+public:
+    FeedListener()
+    {
+        m_connection = QObject::connect(&g_show->window().feed(), &ShowFeed::changed,
+                                        [this](const ShowSnapshot& shot, quint64) { m_last = shot; });
+    }
+    ~FeedListener() { QObject::disconnect(m_connection); }
+
+private:
+    QMetaObject::Connection m_connection;
+    ShowSnapshot m_last;
+};
+
+void CorrectWithFeed(benchmark::State& state)
+{
+    beginRound();
+    FeedListener listener;
+    measure(state, [](HandlerRun& run) { run.run({}, [] { RunHandler(ctx(), AnswerCorrect); }); });
+    endRound();
+}
+
+void WrongWithFeed(benchmark::State& state)
+{
+    beginRound();
+    FeedListener listener;
+    measure(state, [](HandlerRun& run) { run.run({}, [] { RunHandler(ctx(), AnswerWrong); }); });
     endRound();
 }
 
@@ -216,7 +251,7 @@ void SaveCopy(benchmark::State& state)
             [&] {
                 BenchShow::settle();
                 SavePlayerList(ctx());
-                dialog = ctx().lists.saveForm();
+                dialog = g_show->window().lists().saveForm();
                 dialog->controls().Dir1->setPath(target);
                 dialog->controls().txtname->setText(QStringLiteral("Heats"));
             },
@@ -236,7 +271,7 @@ void LoadCopy(benchmark::State& state)
             [&] {
                 BenchShow::settle();
                 LoadPlayerList(ctx());
-                dialog = ctx().lists.loadForm();
+                dialog = g_show->window().lists().loadForm();
                 dialog->controls().Dir1->setPath(source);
                 FileList* files = dialog->controls().File1;
                 files->setCurrentItem(files->findItems(QStringLiteral("Heats.txt"), Qt::MatchExactly).value(0));
@@ -256,6 +291,8 @@ void registerAll()
         {"Correct", Correct, kQuickCalls},
         {"Wrong", Wrong, kQuickCalls},
         {"Bank", Bank, kQuickCalls},
+        {"Correct+feed", CorrectWithFeed, kQuickCalls},
+        {"Wrong+feed", WrongWithFeed, kQuickCalls},
         {"Start", Start, kQuickCalls},
         {"Stop", Stop, kQuickCalls},
         {"ClockTick", ClockTickBench, kQuickCalls},

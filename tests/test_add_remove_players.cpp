@@ -93,7 +93,7 @@ void AddRemovePlayersTest::addAppendsToTheFileAsItStands()
     // The show last listed another roster; the file is what counts.
     ShowFixture show(CrLfLines({"Old", "Older"}));
     show.writeRoster(CrLfLines(roster));
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     show.messages().answer(newName);
 
     AddPlayer(show.ctx());
@@ -156,7 +156,7 @@ void AddRemovePlayersTest::emptyAnswerChangesNothing()
     // The file changed since the last listing, and the window is in the play view:
     // neither is touched.
     show.writeRoster(CrLfLines({"Lou"}));
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     if (cancelled)
         show.messages().cancel();
     else
@@ -212,7 +212,7 @@ void AddRemovePlayersTest::removals()
     ShowFixture show(CrLfLines(roster));
     if (countHeld != -1)
         show.state().playerCount = qint16(countHeld);
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     show.messages().answer(typed);
     show.messages().setScreenProbe([&show] { return screenOf(show); });
 

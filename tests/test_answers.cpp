@@ -3,10 +3,9 @@
 #include "round/Answers.h"
 #include "round/RoundStart.h"
 #include "state/ShowState.h"
-#include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "support/RosterBytes.h"
+#include "support/RuleFixture.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -14,10 +13,12 @@ namespace {
 using Handler = void (*)(ShowContext&);
 
 struct Started {
-    ShowFixture show{CrLfLines({"Dee", "Raj", "Lou"})};
+    RuleFixture show{CrLfLines({"Dee", "Raj", "Lou"})};
     Started() { StartRound(show.ctx()); }
     ShowState& state() { return show.state(); }
-    QString bankPanel() { return show.ui().picBank->text(); }
+    QString bankPanel() { return show.screen().recorded(Panel::picBank).text(); }
+    QString playerBox() { return show.screen().text(Box::Text1); }
+    QList<PrintedLine> lines(Panel panel) { return show.screen().recorded(panel).printed().lines; }
     void press(Handler handler, int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -61,7 +62,7 @@ void AnswersTest::workedExampleOfThreePlayers()
         steps[i].press(round.show.ctx());
         const QByteArray where = QByteArray("step ") + QByteArray::number(i + 1);
         QVERIFY2(state.currentPlayer == steps[i].asked, where);
-        QVERIFY2(round.show.ui().Text1->text() == state.playerName[steps[i].asked], where);
+        QVERIFY2(round.playerBox() == state.playerName[steps[i].asked], where);
         QVERIFY2(state.chainLevel == steps[i].level, where);
         QVERIFY2(state.roundBank == steps[i].roundBank, where);
     }
@@ -101,12 +102,12 @@ void AnswersTest::bankCreditsTheChainValue()
         round.press(BankMoney);
         QCOMPARE(state.chainLevel, qint16(0));
         QCOMPARE(state.currentPlayer, qint16(2));
-        QCOMPARE(round.show.ui().Text1->text(), QStringLiteral("Raj"));
+        QCOMPARE(round.playerBox(), QStringLiteral("Raj"));
     }
     QCOMPARE(state.roundBank, roundBank);
     QCOMPARE(state.bankedAmount[2], banked);
     QCOMPARE(round.bankPanel(), panel);
-    QCOMPARE(round.show.ui().picbox->lines().size(), 18); // the chain back at level 0
+    QCOMPARE(round.lines(Panel::picbox).size(), 18); // the chain back at level 0
 }
 
 void AnswersTest::bankedThousandsAreSummedInDouble()
@@ -137,7 +138,7 @@ void AnswersTest::ninthCorrectAnswerBanksTheTop()
     QCOMPARE(state.rightScore[3], 3.0f);
     QCOMPARE(state.currentPlayer, qint16(1));
     QCOMPARE(round.bankPanel(), QStringLiteral(" £  1000"));
-    QCOMPARE(round.show.ui().picOngoing->lines().at(5).items,
+    QCOMPARE(round.lines(Panel::picOngoing).at(5).items,
              (QStringList{"Lou", " 3 ", " 0 ", "£ 1000", " 4 "}));
 
     // Bank at level 8 on the next climb: 800 more, the same player goes on.
@@ -154,7 +155,7 @@ void AnswersTest::answersRefreshTheTable()
     round.press(AnswerWrong);
     round.state().chainLevel = 6;
     round.press(BankMoney);
-    const QList<PanelLine>& lines = round.show.ui().picOngoing->lines();
+    const QList<PrintedLine> lines = round.lines(Panel::picOngoing);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[3].items, (QStringList{"Dee", " 1 ", " 0 ", "£ 0", " 1 "}));
     QCOMPARE(lines[4].items, (QStringList{"Raj", " 0 ", "-1 ", "£ 0", "-1 "}));

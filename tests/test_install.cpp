@@ -1,6 +1,7 @@
 // Installing under a prefix: the program, a valid desktop entry that starts the
 // installed program, and the emblem in every icon size; uninstalling removes
 // exactly those files and leaves the quiz master's roster and other programs' files.
+#include "support/ProcessSignals.h"
 #include "support/ShowFixture.h"
 #include "pictures/RingsPicture.h"
 
@@ -198,7 +199,7 @@ void InstallTest::uninstallKeepsRosterAndOtherPrograms()
     started.setProcessEnvironment(environment);
     started.start(prefix + QStringLiteral("/bin/quandrel"), {});
     QVERIFY(started.waitForStarted(5000));
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesTerminate(started.processId()), 10000);
     QCOMPARE(started.state(), QProcess::Running);
     ::kill(pid_t(started.processId()), SIGTERM);
     QVERIFY(started.waitForFinished(10000));

@@ -3,7 +3,7 @@
 #include "files/FileProbe.h"
 #include "files/LineWriter.h"
 
-#include "support/ShowFixture.h"
+#include "support/RosterBytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -82,7 +82,7 @@ void LoadListTest::loadPlayerListListsTheRosterAtOnce()
     show.writeRoster(CrLfLines({"Raj", "Lou"}));
     show.state().rosterPath = QStringLiteral("/elsewhere/list.txt");
     // During a round.
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
 
     show.ui().loadplayerlist->trigger();
 
@@ -107,7 +107,7 @@ void LoadListTest::choosingAgainShowsTheSameDialog()
     selectByClick(first->controls().File1, QStringLiteral("Heats.txt"));
 
     show.writeRoster(CrLfLines({"Kim"}));
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     show.ui().loadplayerlist->trigger();
     QCOMPARE(show.window().lists().loadForm(), first);
     QCOMPARE(first->controls().Dir1->path(), QDir::cleanPath(folder.path()));
@@ -406,7 +406,7 @@ void LoadListTest::mainWindowReloadsAfterLoad()
     QPointer<LoadForm> dialog = show.window().lists().loadForm();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     dialog->controls().Dir1->setPath(folder.path());
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
 
     // Double-clicking the file loads it and closes the dialog.
     FileList* files = dialog->controls().File1;

@@ -1,5 +1,6 @@
 // The real program, started offscreen: it comes up, creates its roster file in
 // the user's data folder, and quits cleanly when asked to stop.
+#include "support/ProcessSignals.h"
 #include "support/ShowFixture.h"
 
 #include <QProcess>
@@ -51,8 +52,10 @@ void ProgramSmokeTest::comesUpAndQuitsCleanly()
 
     QProcess* program = start(home);
     QVERIFY(program->waitForStarted(5000));
-    // Up and still running a moment later (the missing-file message box waits for OK).
-    QTest::qWait(1500);
+    // Up: its clean stop is in place and its data folder made; still running
+    // then (the missing-file message box waits for OK).
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesTerminate(program->processId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(roster).absoluteDir().exists(), 10000);
     QCOMPARE(program->state(), QProcess::Running);
 
     ::kill(pid_t(program->processId()), SIGTERM);

@@ -30,16 +30,19 @@ void RoundClockTest::ticksCountDownAndEndTheRound_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("shown"); // the box's texts, tick by tick
-    QTest::newRow("3 seconds") << "3" << QStringList{"2", "1", "0"};
-    QTest::newRow("0 seconds") << "0" << QStringList{"-1", "0"};
-    QTest::newRow("empty box") << "" << QStringList{"-1", "0"};
-    QTest::newRow("bottom of the 16-bit range") << "-40000" << QStringList{"-32768", "0"};
+    QTest::addColumn<int>("left");          // the seconds left at the end
+    QTest::newRow("3 seconds") << "3" << QStringList{"2", "1", "0"} << 0;
+    QTest::newRow("0 seconds") << "0" << QStringList{"-1", "0"} << -1;
+    QTest::newRow("empty box") << "" << QStringList{"-1", "0"} << -1;
+    // Held at the bottom of the range rather than wrapping round to the top.
+    QTest::newRow("bottom of the 16-bit range") << "-40000" << QStringList{"-32768", "0"} << -32768;
 }
 
 void RoundClockTest::ticksCountDownAndEndTheRound()
 {
     QFETCH(QString, box);
     QFETCH(QStringList, shown);
+    QFETCH(int, left);
     ShowFixture show(CrLfLines({"Dee", "Raj"}));
     MainControls& ui = show.ui();
     ui.txttime->setText(box);
@@ -57,8 +60,7 @@ void RoundClockTest::ticksCountDownAndEndTheRound()
         seen.append(change.at(0).toString());
     QCOMPARE(seen, shown);
     QCOMPARE(ticks, box == "3" ? 3 : 1);
-    QVERIFY(show.state().timeLeft <= 0);
-    QVERIFY(show.state().timeLeft >= -32768);
+    QCOMPARE(int(show.state().timeLeft), left);
     QCOMPARE(show.messages().messageTexts(), QStringList{"Statistically,  Dee  is the Quandrel"});
     QVERIFY(!ui.picresult->isHidden());
     QVERIFY(ui.cmdStart->isEnabled());

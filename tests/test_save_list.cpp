@@ -368,7 +368,7 @@ void SaveListTest::mainWindowReloadsAfterSave()
     dialog->controls().Dir1->setPath(target.path());
 
     // Meanwhile the main window was in play and its roster changed in memory.
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     setRoster(show, {"Kim"});
     show.ui().picresult->ClearPanel();
 

@@ -26,7 +26,7 @@ QString panelsOf(ShowFixture& show)
 // The window mid-round: play view, something on the chain panel, Start disabled.
 void putInPlay(ShowFixture& show)
 {
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     show.ui().picbox->PrintLine({"1000"});
     show.ui().cmdStart->setEnabled(false);
 }

@@ -18,7 +18,7 @@ private slots:
     void missingFileIsCreatedEmptyWithOneMessage();
     void existingFileIsRead();
     void rosterReadsFieldsAndStopsAtTwenty();
-    void stateStartsAsSpecified();
+    void newShowStartsFromNothing();
     void missingFolderIsCreated();
     void unusableFolderStillOpensAndSaysSoOnce();
     void fileRemovedWhileRunningGetsRosterBack();
@@ -77,7 +77,7 @@ void StartupTest::rosterReadsFieldsAndStopsAtTwenty()
     QCOMPARE(show.ui().picresult->lineTexts(), (QStringList{"Lee", "Sam", "Dee", "", "Kim, Jo"}));
 }
 
-void StartupTest::stateStartsAsSpecified()
+void StartupTest::newShowStartsFromNothing()
 {
     ShowFixture show(CrLfLines({"Dee"}));
     const ShowState& state = show.state();
@@ -140,14 +140,14 @@ void StartupTest::viewsSwitchTheirControls()
     const QList<QWidget*> play = {ui.right, ui.wrong, ui.cmdbank, ui.Frame3, ui.piclevel};
     const QList<QWidget*> untouched = {ui.picbox, ui.picBank, ui.Text1, ui.cmdStart, ui.cmdstop};
 
-    ShowPlayView(ui);
+    ShowPlayView(show.screen());
     QVERIFY(ui.picresult->isHidden());
     for (QWidget* control : play)
         QVERIFY2(!control->isHidden(), qPrintable(control->objectName()));
     for (QWidget* control : untouched)
         QVERIFY2(!control->isHidden(), qPrintable(control->objectName()));
 
-    ShowRosterView(ui);
+    ShowRosterView(show.screen());
     QVERIFY(!ui.picresult->isHidden());
     for (QWidget* control : play)
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
@@ -160,7 +160,7 @@ void StartupTest::firstShowListsTheRoster()
     ShowFixture show(CrLfLines({"Dee"}));
     // The file changes between start-up and the first showing: the showing lists it.
     show.writeRoster(CrLfLines({"Raj", "Lou"}));
-    ShowPlayView(show.ui());
+    ShowPlayView(show.screen());
     show.show();
     QCOMPARE(show.names(), (QStringList{"Raj", "Lou"}));
     QVERIFY(!show.ui().picresult->isHidden());
@@ -179,7 +179,7 @@ void StartupTest::activationAfterDialogListsAgain()
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         const QByteArray names = CrLfLines({QStringLiteral("Kim%1").arg(round)});
         show.writeRoster(names);
-        ShowPlayView(show.ui());
+        ShowPlayView(show.screen());
         dialog->close();
         // The program hands activation back to the main window itself.
         QTRY_VERIFY(show.window().isActiveWindow());

@@ -1,6 +1,7 @@
 // A whole evening through the real window: the roster typed in, a round played
-// to the clock, the weakest player voted off, and a second round started with
-// the strongest player of the first, stopped by hand, and the total asked for.
+// to the clock, the player with the lowest link strength voted off, and a
+// second round started with the strongest link of the first, stopped by hand,
+// and the total asked for.
 #include "round/RoundClock.h"
 #include "support/ShowFixture.h"
 #include "widgets/TextPanel.h"
@@ -66,7 +67,8 @@ void WholeGameTest::twoRoundsWithARemoval()
                           "Lou            1             0            £ 0            1 "}));
     QVERIFY(ui.cmdStart->isEnabled());
 
-    // The weakest link is voted off; Raj, the strongest, moves up to first.
+    // The player with the lowest link strength is voted off; Raj, the strongest
+    // link, moves up to first.
     seam.clear();
     seam.answer("Dee");
     ui.peopleremove->trigger();

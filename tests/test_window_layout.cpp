@@ -161,7 +161,7 @@ void WindowLayoutTest::picturesAreDrawnAtTheirSize()
 void WindowLayoutTest::keyboardOrder()
 {
     MainControls& ui = m_show->ui();
-    ShowPlayView(ui);
+    ShowPlayView(m_show->screen());
     ui.picresult->show();
     ui.picOngoing->show();
     ui.cmdstop->setEnabled(true);
@@ -180,7 +180,7 @@ void WindowLayoutTest::keyboardOrder()
     ui.cmdstop->setEnabled(false);
     for (QPushButton* answer : {ui.right, ui.wrong, ui.cmdbank})
         answer->setEnabled(false);
-    ShowRosterView(ui);
+    ShowRosterView(m_show->screen());
     ui.Text1->setFocus();
 }
 

@@ -1,10 +1,10 @@
 // The main window: builds the controls and routes each event to its one handler.
 #include "app/QuandrelWindow.h"
 
-#include "display/AboutAndExit.h"
 #include "app/ActivationWatch.h"
-#include "state/StartupHandlers.h"
+#include "display/AboutAndExit.h"
 #include "display/ViewMenu.h"
+#include "feed/RunHandler.h"
 #include "listfiles/LoadPlayerList.h"
 #include "listfiles/SavePlayerList.h"
 #include "roster/AddPlayer.h"
@@ -15,6 +15,7 @@
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "state/StartupHandlers.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
 #include "widgets/TextPanelAccessible.h"
@@ -25,24 +26,26 @@
 #include <QTimer>
 
 QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
-    : m_store(rosterPath, messages),
+    : m_store(m_state.rosterPath, messages),
       m_lists(this, messages, m_store),
-      m_context{m_state, m_ui, messages, m_store, m_lists}
+      m_screen(m_ui, m_lists),
+      m_context{m_state, m_progress, m_screen, messages, m_store, m_feed, rosterPath}
 {
     TextPanelAccessible::installFactory();
     m_ui = BuildMainWindow(this);
     new MenuShortcutGuard(this);
-    m_activation = new ActivationWatch(this, [this] { OnWindowActivate(m_context); });
+    m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();
-    OnWindowLoad(m_context);
+    RunHandler(m_context, OnWindowLoad);
 }
 
 namespace {
-// Each event runs exactly one handler, with the window's context.
+// Each event runs exactly one handler, with the window's context, and the feed
+// then tells what the show looks like.
 template <typename Sender, typename Signal>
-void route(QuandrelWindow* window, Sender* sender, Signal signal, void (*handler)(ShowContext&))
+void route(QuandrelWindow* window, Sender* sender, Signal signal, ShowHandler handler)
 {
-    QObject::connect(sender, signal, window, [window, handler] { handler(window->context()); });
+    QObject::connect(sender, signal, window, [window, handler] { RunHandler(window->context(), handler); });
 }
 } // namespace
 

@@ -1,12 +1,16 @@
 // The main window "The Quandrel": owns the show's state, its controls, the roster
-// store and the player-list dialogs, and routes each event to its one handler.
+// store, the player-list dialogs and the feed, and routes each event to its one
+// handler.
 #pragma once
 
-#include "widgets/ListDialogs.h"
+#include "feed/ShowFeed.h"
 #include "files/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
+#include "widgets/ListDialogs.h"
 #include "widgets/MainControls.h"
+#include "widgets/WidgetScreen.h"
 
 #include <QMainWindow>
 
@@ -16,13 +20,17 @@ class MessageSeam;
 class QuandrelWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the window and runs its start-up handler; the caller shows it.
+    // Builds the window over the working roster file at `rosterPath` and runs
+    // its start-up handler; the caller shows it.
     QuandrelWindow(MessageSeam& messages, const QString& rosterPath);
 
     ShowState& showState() { return m_state; }
+    ShowProgress& progress() { return m_progress; }
     MainControls& controls() { return m_ui; }
     ShowContext& context() { return m_context; }
     ListDialogs& lists() { return m_lists; }
+    ShowFeed& feed() { return m_feed; }
+    ShowScreen& showScreen() { return m_screen; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,9 +39,12 @@ private:
     void wireEvents();
 
     ShowState m_state;
+    ShowProgress m_progress;
     MainControls m_ui;
     RosterStore m_store;
     ListDialogs m_lists;
+    WidgetScreen m_screen;
+    ShowFeed m_feed;
     ShowContext m_context;
     ActivationWatch* m_activation = nullptr;
     bool m_shownBefore = false;

@@ -1,12 +1,10 @@
 // The About message, and Exit with the host's goodbye.
 #include "display/AboutAndExit.h"
 
-#include "state/ShowContext.h"
 #include "display/HostFarewell.h"
-#include "widgets/MainControls.h"
 #include "screen/MessageSeam.h"
-
-#include <QMainWindow>
+#include "screen/ShowScreen.h"
+#include "state/ShowContext.h"
 
 void ShowAbout(ShowContext& ctx)
 {
@@ -18,9 +16,9 @@ void ShowAbout(ShowContext& ctx)
 
 void ExitShow(ShowContext& ctx)
 {
-    SayUnderHostPicture(ctx, QStringLiteral("Goodbye"), QStringLiteral("Wink"));
+    SayUnderHostPicture(ctx, AnnouncementKind::None, QStringLiteral("Goodbye"), QStringLiteral("Wink"));
     // Only the main window closes: an open save or load dialog stays until the
     // quiz master closes it, and the program ends with its last window.
     // Nothing needs writing: every roster edit has already saved the roster.
-    ctx.ui.quandrel->close();
+    ctx.screen.closeMainWindow();
 }

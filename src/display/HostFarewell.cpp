@@ -1,25 +1,34 @@
 // A goodbye message with the host picture showing.
 #include "display/HostFarewell.h"
 
+#include "screen/MessageSeam.h"
+#include "screen/ShowScreen.h"
+#include "feed/Announce.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "widgets/TextPanel.h"
 
-#include <QLabel>
-
-void SayUnderHostPicture(ShowContext& ctx, const QString& text, const QString& title)
+namespace {
+void say(ShowContext& ctx, AnnouncementKind kind, const QString& text, const QString& title)
 {
-    MainControls& ui = ctx.ui;
-    ui.picOngoing->hide();
-    if (!ui.imgVelmora->isHidden()) {
+    if (kind == AnnouncementKind::None)
         ctx.messages.ShowMessage(text, title, MessageIcon::Warning);
+    else
+        Announce(ctx, kind, text, title, MessageIcon::Warning);
+}
+} // namespace
+
+void SayUnderHostPicture(ShowContext& ctx, AnnouncementKind kind, const QString& text,
+                         const QString& title)
+{
+    ShowScreen& screen = ctx.screen;
+    screen.hide(Control::picOngoing);
+    if (screen.isShown(Control::imgVelmora)) {
+        say(ctx, kind, text, title);
         return;
     }
-    ui.imgVelmora->show();
-    ctx.messages.ShowMessage(text, title, MessageIcon::Warning);
-    ui.imgVelmora->hide();
+    screen.show(Control::imgVelmora);
+    say(ctx, kind, text, title);
+    screen.hide(Control::imgVelmora);
     if (ctx.state.statsPanelShown)
-        ui.picOngoing->show();
+        screen.show(Control::picOngoing);
 }

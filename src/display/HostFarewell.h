@@ -3,8 +3,13 @@
 // and afterwards the window goes back to what the quiz master had switched on.
 #pragma once
 
+#include "state/ShowProgress.h"
+
 #include <QString>
 
 struct ShowContext;
 
-void SayUnderHostPicture(ShowContext& ctx, const QString& text, const QString& title);
+// The message is announced to the room as `kind` (none for the quiz master's
+// own goodbye).
+void SayUnderHostPicture(ShowContext& ctx, AnnouncementKind kind, const QString& text,
+                         const QString& title);

@@ -5,59 +5,55 @@
 // left alone, so a tick can drift from what it stands for.
 #include "display/ViewMenu.h"
 
+#include "screen/ShowScreen.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "widgets/TextPanel.h"
-
-#include <QAction>
-#include <QLabel>
 
 void ToggleLogo(ShowContext& ctx)
 {
-    MainControls& ui = ctx.ui;
+    ShowScreen& screen = ctx.screen;
     ctx.state.statsPanelShown = false;
-    if (!ui.imgLogo->isHidden()) {
-        ui.imgLogo->hide();
-        ui.logo->setChecked(false);
+    if (screen.isShown(Control::imgLogo)) {
+        screen.hide(Control::imgLogo);
+        screen.setTicked(MenuTick::logo, false);
     } else {
-        ui.picOngoing->hide();
-        ui.imgLogo->show();
-        ui.logo->setChecked(true);
+        screen.hide(Control::picOngoing);
+        screen.show(Control::imgLogo);
+        screen.setTicked(MenuTick::logo, true);
     }
 }
 
 void ToggleOngoingStats(ShowContext& ctx)
 {
-    MainControls& ui = ctx.ui;
-    if (!ui.picOngoing->isHidden()) {
+    ShowScreen& screen = ctx.screen;
+    if (screen.isShown(Control::picOngoing)) {
         ctx.state.statsPanelShown = false;
-        ui.picOngoing->hide();
-        ui.ongoingstats->setChecked(false);
+        screen.hide(Control::picOngoing);
+        screen.setTicked(MenuTick::ongoingstats, false);
     } else {
         // The panel shows whatever was last printed on it; it is renewed with
         // the next statistics table.
         ctx.state.statsPanelShown = true;
-        ui.imgVelmora->hide();
-        ui.Velmora->setChecked(false);
-        ui.imgLogo->hide();
-        ui.logo->setChecked(false);
-        ui.picOngoing->show();
-        ui.ongoingstats->setChecked(true);
+        screen.hide(Control::imgVelmora);
+        screen.setTicked(MenuTick::Velmora, false);
+        screen.hide(Control::imgLogo);
+        screen.setTicked(MenuTick::logo, false);
+        screen.show(Control::picOngoing);
+        screen.setTicked(MenuTick::ongoingstats, true);
     }
 }
 
 void ToggleVelmora(ShowContext& ctx)
 {
-    MainControls& ui = ctx.ui;
-    if (!ui.imgVelmora->isHidden()) {
-        ui.imgVelmora->hide();
-        ui.Velmora->setChecked(false);
+    ShowScreen& screen = ctx.screen;
+    if (screen.isShown(Control::imgVelmora)) {
+        screen.hide(Control::imgVelmora);
+        screen.setTicked(MenuTick::Velmora, false);
     } else {
         // statsPanelShown stays as it is: the next round brings the panel back.
-        ui.picOngoing->hide();
-        ui.ongoingstats->setChecked(false);
-        ui.imgVelmora->show();
-        ui.Velmora->setChecked(true);
+        screen.hide(Control::picOngoing);
+        screen.setTicked(MenuTick::ongoingstats, false);
+        screen.show(Control::imgVelmora);
+        screen.setTicked(MenuTick::Velmora, true);
     }
 }

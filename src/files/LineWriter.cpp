@@ -8,65 +8,85 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace {
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+} // namespace
+
+LineWriter::LineWriter() = default;
+
+LineWriter::~LineWriter()
+{
+    if (m_file)
+        m_file->cancelWriting();
+}
+
 bool LineWriter::OpenForWriting(const QString& path)
 {
-    m_path = path;
-    m_content.clear();
+    m_file = std::make_unique<QSaveFile>(path);
+    m_empty = true;
     m_error.clear();
-    m_open = true;
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_error = m_file->errorString();
+        m_file.reset();
+        return false;
+    }
     return true;
 }
 
 void LineWriter::WriteLine(const QString& text)
 {
+    if (!m_file || !m_error.isEmpty())
+        return;
+    QByteArray line;
     // A first line that starts with a byte order mark keeps it: readers take the
     // file's first mark for the encoding's, not the name's.
-    if (m_content.isEmpty() && text.startsWith(QChar(0xFEFF)))
-        m_content += "\xEF\xBB\xBF";
-    m_content += text.toUtf8();
-    m_content += "\r\n";
+    if (m_empty && text.startsWith(QChar(0xFEFF)))
+        line += "\xEF\xBB\xBF";
+    m_empty = false;
+    line += text.toUtf8();
+    line += "\r\n";
+    errno = 0;
+    if (m_file->write(line) != line.size())
+        fail(errno != 0 ? systemReason(errno) : m_file->errorString());
+}
+
+void LineWriter::fail(const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason;
 }
 
 bool LineWriter::CloseFile()
 {
-    if (!m_open)
+    if (!m_file)
         return m_error.isEmpty();
-    m_open = false;
-
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
+    std::unique_ptr<QSaveFile> file = std::move(m_file);
     // Every byte must reach the disk before the new file replaces the old one:
     // a short write, a failed flush or sync cancels the replacement.
     errno = 0;
-    const qint64 written = file.write(m_content);
-    bool complete = written == m_content.size() && file.flush();
-    if (!complete && errno != 0)
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
-    if (complete && ::fsync(file.handle()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
-        complete = false;
-    }
-    if (!complete) {
-        if (m_error.isEmpty())
-            m_error = file.errorString();
-        file.cancelWriting();
+    if (m_error.isEmpty() && !file->flush())
+        fail(errno != 0 ? systemReason(errno) : file->errorString());
+    if (m_error.isEmpty() && ::fsync(file->handle()) != 0)
+        fail(systemReason(errno));
+    if (!m_error.isEmpty()) {
+        file->cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        m_error = file.errorString();
+    if (!file->commit()) {
+        fail(file->errorString());
         return false;
     }
-    m_content.clear();
     return true;
 }
 
 QString WriteAllLines(const QString& path, const QStringList& lines)
 {
     LineWriter writer;
-    writer.OpenForWriting(path);
+    if (!writer.OpenForWriting(path))
+        return writer.errorString();
     for (const QString& line : lines)
         writer.WriteLine(line);
     return writer.CloseFile() ? QString() : writer.errorString();

@@ -1,13 +1,23 @@
 // Writes a text file line by line, each line followed by CR LF, as UTF-8.
-// The file is replaced in one step when it is closed: until then, and after any
-// failure, the previous file stays as it was.
+// The new file is written beside the old one and replaces it in one step when
+// it is closed: until then, and after any failure, the previous file stays as
+// it was.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+
+#include <memory>
+
+class QSaveFile;
 
 class LineWriter {
 public:
+    LineWriter();
+    // A file never closed is thrown away; the previous file stays.
+    ~LineWriter();
+
+    // Starts the new file. False, with errorString(), when it cannot be made
+    // (no such folder, no permission, a name the file system refuses).
     bool OpenForWriting(const QString& path);
     void WriteLine(const QString& text);
     // Puts the new file in place. False, with errorString(), when it could not be
@@ -17,9 +27,10 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QString m_path;
-    QByteArray m_content;
-    bool m_open = false;
+    void fail(const QString& reason);
+
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_empty = true;
     QString m_error;
 };
 

@@ -1,10 +1,10 @@
 // The working roster file.
 #include "files/RosterStore.h"
 
-#include "state/ShowState.h"
 #include "files/FieldReader.h"
 #include "files/FileProbe.h"
 #include "files/LineWriter.h"
+#include "files/RosterSize.h"
 #include "screen/MessageSeam.h"
 
 #include <QDir>
@@ -16,8 +16,8 @@
 #include <cstring>
 #include <unistd.h>
 
-RosterStore::RosterStore(QString path, MessageSeam& messages)
-    : m_path(std::move(path)), m_messages(messages)
+RosterStore::RosterStore(const QString& path, MessageSeam& messages)
+    : m_path(path), m_messages(messages)
 {
 }
 

@@ -17,7 +17,10 @@ public:
     // store works again.
     enum class Asker { QuizMaster, Program };
 
-    RosterStore(QString path, MessageSeam& messages);
+    // Reads and writes the file at `path` as it stands at each operation: the
+    // show's own path, which the store follows and must outlive it.
+    RosterStore(const QString& path, MessageSeam& messages);
+    RosterStore(QString&&, MessageSeam&) = delete;
 
     // quandrel.txt in the per-user data folder.
     static QString defaultPath();
@@ -41,7 +44,7 @@ private:
     void fail(Asker asker, const QString& what, const QString& reason);
     void succeed() { m_failureTold = false; }
 
-    QString m_path;
+    const QString& m_path;
     MessageSeam& m_messages;
     bool m_failureTold = false;
 };

@@ -1,17 +1,15 @@
 // The load dialog's handlers.
 #include "listfiles/LoadFormHandlers.h"
 
-#include "files/FolderPath.h"
-#include "listfiles/LoadFormState.h"
-#include "files/RosterStore.h"
 #include "files/FieldReader.h"
-#include "widgets/FileList.h"
 #include "files/FileProbe.h"
-#include "widgets/FolderList.h"
+#include "files/FolderPath.h"
+#include "files/RosterStore.h"
+#include "listfiles/LoadFormState.h"
+#include "screen/ListDialogScreens.h"
 #include "screen/MessageSeam.h"
 
 #include <QStringList>
-#include <QWidget>
 
 namespace {
 
@@ -39,28 +37,27 @@ bool readSource(LoadFormState& state)
 
 void LoadFolderChanged(LoadContext& ctx)
 {
-    ctx.ui.File1->setPath(ctx.ui.Dir1->path());
-    ctx.ui.File1->refresh();
+    ctx.screen.listFiles(ctx.screen.folder());
 }
 
 void LoadClicked(LoadContext& ctx)
 {
     LoadFormState& state = ctx.state;
-    const QString chosen = ctx.ui.File1->selectedName();
-    state.loadPath = JoinFolder(ctx.ui.Dir1->path(), chosen);
+    const QString chosen = ctx.screen.chosenFile();
+    state.loadPath = JoinFolder(ctx.screen.folder(), chosen);
 
     if (FileExists(state.loadPath).isEmpty()) {
         sayFileNotFound(ctx);
         // A chosen file that has gone since the folder was listed: nothing is
         // copied, and the list shows what the folder holds now.
         if (!chosen.isEmpty()) {
-            ctx.ui.File1->refresh();
+            ctx.screen.refreshFiles();
             return;
         }
         state.loadPath = ctx.store.path();
     }
     // With nothing chosen the working roster file is copied onto itself.
-    if (ctx.ui.File1->selectedName().isEmpty()) {
+    if (ctx.screen.chosenFile().isEmpty()) {
         sayFileNotFound(ctx);
         state.loadPath = ctx.store.path();
     }
@@ -69,7 +66,7 @@ void LoadClicked(LoadContext& ctx)
     // replaced, so the working file may be its own source.
     if (!readSource(state)) {
         sayFileNotFound(ctx);
-        ctx.ui.File1->refresh();
+        ctx.screen.refreshFiles();
         return;
     }
     QStringList fields;
@@ -78,10 +75,10 @@ void LoadClicked(LoadContext& ctx)
     // A failed write is told by the store; the dialog stays open.
     if (!ctx.store.save(fields))
         return;
-    ctx.ui.loadform->close();
+    ctx.screen.closeDialog();
 }
 
 void LoadCancelClicked(LoadContext& ctx)
 {
-    ctx.ui.loadform->close();
+    ctx.screen.closeDialog();
 }

@@ -1,15 +1,14 @@
 // Load Player List: opens the load dialog and lists the roster again.
 #include "listfiles/LoadPlayerList.h"
 
-#include "widgets/ListDialogs.h"
+#include "screen/ShowScreen.h"
 #include "state/RosterProcedures.h"
-#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 
 void LoadPlayerList(ShowContext& ctx)
 {
-    ctx.lists.openLoadForm();
-    ctx.state.rosterPath = ctx.store.path();
+    ctx.screen.openLoadDialog();
+    ctx.state.rosterPath = ctx.workingRosterPath;
     LoadRoster(ctx);
 }

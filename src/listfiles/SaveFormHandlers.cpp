@@ -2,38 +2,37 @@
 #include "listfiles/SaveFormHandlers.h"
 
 #include "files/FolderPath.h"
-#include "listfiles/SaveFormState.h"
-#include "files/RosterStore.h"
-#include "widgets/FolderList.h"
 #include "files/LineWriter.h"
+#include "files/RosterStore.h"
+#include "listfiles/SaveFormState.h"
+#include "screen/ListDialogScreens.h"
 #include "screen/MessageSeam.h"
-#include "widgets/TextPanel.h"
-
-#include <QLineEdit>
+#include "screen/PanelSurface.h"
 
 namespace {
-QString targetPath(const SaveFormControls& ui)
+QString targetPath(const SaveDialogScreen& screen)
 {
-    return JoinFolder(ui.Dir1->path(), ui.txtname->text() + QStringLiteral(".txt"));
+    return JoinFolder(screen.folder(), screen.typedName() + QStringLiteral(".txt"));
 }
 } // namespace
 
 void SaveNameChanged(SaveContext& ctx)
 {
-    ctx.state.savePath = targetPath(ctx.ui);
-    ctx.ui.picPath->ClearPanel();
-    ctx.ui.picPath->PrintLine({ctx.state.savePath});
+    ctx.state.savePath = targetPath(ctx.screen);
+    PanelSurface& pathLine = ctx.screen.pathLine();
+    pathLine.ClearPanel();
+    pathLine.PrintLine({ctx.state.savePath});
 }
 
 void SaveClicked(SaveContext& ctx)
 {
     SaveFormState& state = ctx.state;
     // The folder open at this moment counts, whatever the path line still shows.
-    state.savePath = targetPath(ctx.ui);
+    state.savePath = targetPath(ctx.screen);
 
     // Without a name the file would be ".txt", hidden on this system and never
     // listed by the load dialog.
-    if (ctx.ui.txtname->text().isEmpty()) {
+    if (ctx.screen.typedName().isEmpty()) {
         ctx.messages.ShowMessage(QStringLiteral("Invalid Path"), QStringLiteral("Error"),
                                  MessageIcon::Error);
         return;
@@ -49,11 +48,12 @@ void SaveClicked(SaveContext& ctx)
         state.listFields[++state.fieldIndex] = field;
 
     LineWriter writer;
-    writer.OpenForWriting(state.savePath);
+    bool written = writer.OpenForWriting(state.savePath);
     state.fieldCount = state.fieldIndex;
-    for (state.fieldIndex = 1; state.fieldIndex <= state.fieldCount; ++state.fieldIndex)
+    for (state.fieldIndex = 1; written && state.fieldIndex <= state.fieldCount; ++state.fieldIndex)
         writer.WriteLine(state.listFields[state.fieldIndex]);
-    if (!writer.CloseFile()) {
+    written = written && writer.CloseFile();
+    if (!written) {
         // Nothing of the new file is left behind; the dialog stays open so that
         // another folder or name can be tried.
         ctx.messages.ShowMessage(QStringLiteral("The player list could not be saved to\n%1\n\n%2")
@@ -61,10 +61,10 @@ void SaveClicked(SaveContext& ctx)
                                  QStringLiteral("Error"), MessageIcon::Error);
         return;
     }
-    ctx.ui.saveform->close();
+    ctx.screen.closeDialog();
 }
 
 void SaveCancelClicked(SaveContext& ctx)
 {
-    ctx.ui.saveform->close();
+    ctx.screen.closeDialog();
 }

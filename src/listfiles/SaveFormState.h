@@ -1,8 +1,7 @@
 // The save dialog's own state, kept apart from the show's, and what its handlers work with.
 #pragma once
 
-#include "state/ShowState.h"
-#include "widgets/SaveFormLayout.h"
+#include "files/RosterSize.h"
 
 #include <QString>
 
@@ -10,17 +9,18 @@
 
 class MessageSeam;
 class RosterStore;
+class SaveDialogScreen;
 
 struct SaveFormState {
     QString savePath;
-    std::array<QString, kPlayerSlots> listFields{};
+    std::array<QString, kMaxPlayers + 1> listFields{};
     qint16 fieldCount = 0;
     qint16 fieldIndex = 0;
 };
 
 struct SaveContext {
     SaveFormState& state;
-    SaveFormControls& ui;
+    SaveDialogScreen& screen;
     MessageSeam& messages;
     RosterStore& store;
 };

@@ -1,26 +1,25 @@
 // Save Player List: writes the roster to the working roster file and opens the save dialog.
 #include "listfiles/SavePlayerList.h"
 
-#include "widgets/ListDialogs.h"
 #include "files/RosterStore.h"
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "widgets/TextPanel.h"
 
 #include <QStringList>
 
 void SavePlayerList(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    ctx.ui.picresult->ClearPanel();
+    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    listed.ClearPanel();
 
     QStringList names;
     const qint16 bound = qint16(LastPlayerPosition(state));
     for (state.currentPlayer = 1; state.currentPlayer <= bound; ++state.currentPlayer) {
         const QString& name = state.playerName[state.currentPlayer];
-        ctx.ui.picresult->PrintLine({name});
+        listed.PrintLine({name});
         names.append(name);
     }
 
@@ -29,5 +28,5 @@ void SavePlayerList(ShowContext& ctx)
     // is not offered.
     if (!ctx.store.save(names))
         return;
-    ctx.lists.openSaveForm();
+    ctx.screen.openSaveDialog();
 }

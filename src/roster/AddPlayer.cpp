@@ -1,15 +1,14 @@
 // Add Player: appends one typed name to the roster.
 #include "roster/AddPlayer.h"
 
+#include "files/RosterStore.h"
 #include "roster/RosterNames.h"
+#include "screen/MessageSeam.h"
+#include "screen/ShowScreen.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"
-#include "files/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "widgets/TextPanel.h"
 
 void AddPlayer(ShowContext& ctx)
 {
@@ -33,11 +32,13 @@ void AddPlayer(ShowContext& ctx)
     if (!ctx.store.save(roster))
         return;
 
-    ShowRosterView(ctx.ui);
-    ctx.ui.picresult->ClearPanel();
+    ShowRosterView(ctx.screen);
+    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    listed.ClearPanel();
     for (const QString& name : roster)
-        ctx.ui.picresult->PrintLine({name});
+        listed.PrintLine({name});
     state.currentPlayer = state.playerCount;
     ++state.playerCount;
     state.playerName[state.playerCount] = newName;
+    LeaveRoundEnd(ctx);
 }

@@ -1,14 +1,14 @@
 // Remove Player: votes one player off the roster, with a farewell under the host picture.
 #include "roster/RemovePlayer.h"
 
-#include "roster/RosterNames.h"
+#include "display/HostFarewell.h"
+#include "files/RosterStore.h"
+#include "screen/MessageSeam.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"
-#include "files/RosterStore.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
-#include "display/HostFarewell.h"
-#include "screen/MessageSeam.h"
 
 void RemovePlayer(ShowContext& ctx)
 {
@@ -49,7 +49,9 @@ void RemovePlayer(ShowContext& ctx)
     if (!saved)
         return;
 
-    SayUnderHostPicture(ctx,
+    if (ctx.progress.phase != ShowPhase::Running)
+        ctx.progress.phase = ShowPhase::BetweenRounds;
+    SayUnderHostPicture(ctx, AnnouncementKind::Farewell,
                         name + QStringLiteral(", You Are The Quandrel") + QStringLiteral("\r\n")
                             + QStringLiteral("           Goodbye."),
                         QStringLiteral("Goodbye!"));

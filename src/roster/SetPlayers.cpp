@@ -1,27 +1,25 @@
 // Set Players: replaces the whole roster with a counted list of typed names.
 #include "roster/SetPlayers.h"
 
-#include "roster/RosterNames.h"
-#include "state/RosterProcedures.h"
+#include "files/NumberText.h"
 #include "files/RosterStore.h"
+#include "roster/RosterNames.h"
+#include "screen/MessageSeam.h"
+#include "screen/ShowScreen.h"
+#include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "files/NumberText.h"
-#include "widgets/TextPanel.h"
-
-#include <QPushButton>
 
 void SetPlayers(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    MainControls& ui = ctx.ui;
+    ShowScreen& screen = ctx.screen;
+    PanelSurface& listed = screen.panel(Panel::picresult);
 
-    ShowRosterView(ui);
-    ui.picbox->ClearPanel();
-    ui.picresult->show();
-    ui.picresult->ClearPanel();
+    ShowRosterView(screen);
+    screen.panel(Panel::picbox).ClearPanel();
+    screen.show(Control::picresult);
+    listed.ClearPanel();
 
     const QString countText = ctx.messages.AskText(QStringLiteral("How Many Players?"));
     if (!IsNumber(countText)) {
@@ -37,6 +35,7 @@ void SetPlayers(ShowContext& ctx)
     }
 
     state.playerCount = count;
+    LeaveRoundEnd(ctx);
     // The file follows the entry: emptied now, then rewritten after each name.
     // Once a write has failed (and the store has said so), the rest of the
     // entry is only taken into the show.
@@ -46,10 +45,10 @@ void SetPlayers(ShowContext& ctx)
         const QString name =
             ctx.messages.AskText(QStringLiteral("Enter Name # %1").arg(state.currentPlayer));
         state.playerName[state.currentPlayer] = name;
-        ui.picresult->PrintLine({name});
+        listed.PrintLine({name});
         typed.append(name);
         if (writing)
             writing = ctx.store.save(typed);
     }
-    ui.cmdStart->setEnabled(true);
+    screen.setEnabled(Control::cmdStart, true);
 }

@@ -1,14 +1,13 @@
 // Correct, Wrong and Bank: judging each answer and banking the chain.
 #include "round/Answers.h"
 
+#include "files/NumberText.h"
 #include "round/NextTurn.h"
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/OngoingStats.h"
-#include "widgets/MainControls.h"
-#include "files/NumberText.h"
-#include "widgets/TextPanel.h"
 
 #include <optional>
 
@@ -34,7 +33,7 @@ void creditPlayer(ShowState& state, int pounds)
 
 void showRoundBank(ShowContext& ctx)
 {
-    TextPanel& panel = *ctx.ui.picBank;
+    PanelSurface& panel = ctx.screen.panel(Panel::picBank);
     panel.ClearPanel();
     panel.PrintLine({QStringLiteral(" £  ") + FloatText(ctx.state.roundBank)});
 }

@@ -1,20 +1,16 @@
 // Passes the question to the next player and draws the money chain with its marker.
 #include "round/NextTurn.h"
 
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "widgets/TextPanel.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::array<qint16, 10> kChainPounds = {0, 20, 50, 100, 200, 300, 450, 600, 800, 1000};
 constexpr double kMarkerPoints = 14;
 constexpr double kLinkPoints = 6;
 constexpr int kLinkPairs = 20;
@@ -44,7 +40,7 @@ QString chainText(const ShowState& state, int level)
     return QStringLiteral(" £ ") + QString::number(state.chainValue[level]);
 }
 
-void drawMarker(TextPanel& panel, int level)
+void drawMarker(PanelSurface& panel, int level)
 {
     static const std::array<qint16, kPlayerSlots> lines = markerLines();
     panel.ClearPanel();
@@ -64,7 +60,7 @@ void drawMarker(TextPanel& panel, int level)
     panel.SetPanelFont(kMarkerPoints);
 }
 
-void drawChain(TextPanel& panel, const ShowState& state, int level)
+void drawChain(PanelSurface& panel, const ShowState& state, int level)
 {
     // Values not yet reached, each followed by an empty line, then the reached
     // ones packed in bold, so that 20 always ends on the same line.
@@ -89,7 +85,7 @@ void NextTurn(ShowContext& ctx)
     ShowState& state = ctx.state;
     std::copy(kChainPounds.begin() + 1, kChainPounds.end(), state.chainValue.begin() + 1);
     advanceTurn(state);
-    ctx.ui.Text1->setText(state.playerName[state.currentPlayer]);
-    drawMarker(*ctx.ui.piclevel, state.chainLevel);
-    drawChain(*ctx.ui.picbox, state, state.chainLevel);
+    ctx.screen.setText(Box::Text1, state.playerName[state.currentPlayer]);
+    drawMarker(ctx.screen.panel(Panel::piclevel), state.chainLevel);
+    drawChain(ctx.screen.panel(Panel::picbox), state, state.chainLevel);
 }

@@ -1,15 +1,13 @@
 // The round clock: the one-second tick, the time box's buttons and the total bank.
 #include "round/RoundClock.h"
 
+#include "files/NumberText.h"
 #include "round/RoundEnd.h"
+#include "screen/MessageSeam.h"
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "files/NumberText.h"
-
-#include <QLineEdit>
 
 #include <cmath>
 
@@ -27,19 +25,19 @@ void ClockTick(ShowContext& ctx)
     // Held at the bottom of the 16-bit range rather than wrapping; the round
     // ends at once there anyway.
     state.timeLeft = Saturated16(state.timeLeft - 1);
-    ctx.ui.txttime->setText(QString::number(state.timeLeft));
+    ctx.screen.setText(Box::txttime, QString::number(state.timeLeft));
     if (state.timeLeft < 1)
         StopRound(ctx);
 }
 
 void PutThreeMinutes(ShowContext& ctx)
 {
-    ctx.ui.txttime->setText(QStringLiteral("180"));
+    ctx.screen.setText(Box::txttime, QStringLiteral("180"));
 }
 
 void TakeTenSeconds(ShowContext& ctx)
 {
-    const QString text = ctx.ui.txttime->text();
+    const QString text = ctx.screen.text(Box::txttime);
     // A text that is no number (an empty box too) is answered like a time
     // below one second.
     const double seconds = IsNumber(text) ? ToNumber(text) : 0.0;
@@ -47,7 +45,7 @@ void TakeTenSeconds(ShowContext& ctx)
         ctx.messages.ShowMessage(QStringLiteral("Enter time first"));
         return;
     }
-    ctx.ui.txttime->setText(DoubleText(seconds - 10));
+    ctx.screen.setText(Box::txttime, DoubleText(seconds - 10));
 }
 
 void ShowTotalBank(ShowContext& ctx)

@@ -1,18 +1,15 @@
-// Round end: stops the clock, prints the final table and names the weakest player.
+// Round end: stops the clock, prints the final table and names the player with
+// the lowest link strength.
 #include "round/RoundEnd.h"
 
-#include "state/ShowBounds.h"
+#include "screen/ShowScreen.h"
+#include "feed/Announce.h"
 #include "state/RosterProcedures.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "widgets/TextPanel.h"
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -41,21 +38,25 @@ void nameNobodyIfEmpty(ShowState& state, int position)
 void StopRound(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    MainControls& ui = ctx.ui;
+    ShowScreen& screen = ctx.screen;
+    PanelSurface& table = screen.panel(Panel::picresult);
 
-    ShowRosterView(ui);
+    ShowRosterView(screen);
     // statsPanelShown is kept, so that the next round start shows the panel again.
-    ui.picOngoing->hide();
-    ui.picresult->ClearPanel();
-    PrintStatisticsHeading(*ui.picresult, QStringLiteral("Link Strength"));
-    ui.cmdStart->setEnabled(true);
-    ui.Timer1->stop();
-    ui.txttime->setText(QStringLiteral("0"));
+    screen.hide(Control::picOngoing);
+    table.ClearPanel();
+    PrintStatisticsHeading(table, QStringLiteral("Link Strength"));
+    screen.setEnabled(Control::cmdStart, true);
+    screen.stopClock();
+    ctx.progress.phase = ShowPhase::RoundEnded;
+    screen.setText(Box::txttime, QStringLiteral("0"));
 
     state.lowestPlayer = searchStrength(state, 999.0f, [](float a, float b) { return a < b; });
     nameNobodyIfEmpty(state, state.lowestPlayer);
-    ctx.messages.ShowMessage(QStringLiteral("Statistically,  ") + state.playerName[state.lowestPlayer]
-                             + QStringLiteral("  is the Quandrel"));
+    ctx.progress.lowestName = state.playerName[state.lowestPlayer];
+    Announce(ctx, AnnouncementKind::Verdict,
+             QStringLiteral("Statistically,  ") + state.playerName[state.lowestPlayer]
+                 + QStringLiteral("  is the Quandrel"));
 
     state.strongestPlayer = searchStrength(state, -999.0f, [](float a, float b) { return a > b; });
     nameNobodyIfEmpty(state, state.strongestPlayer);
@@ -65,6 +66,6 @@ void StopRound(ShowContext& ctx)
     const int last = LastPlayerPosition(state);
     for (int position = 1; position <= last; ++position) {
         state.strength[position] = LinkStrength(state, position);
-        PrintStatisticsRow(*ui.picresult, state, position);
+        PrintStatisticsRow(table, state, position);
     }
 }

@@ -1,4 +1,5 @@
-// Round end: stops the clock, prints the final table and names the weakest player.
+// Round end: stops the clock, prints the final table and names the player with
+// the lowest link strength.
 #pragma once
 
 struct ShowContext;

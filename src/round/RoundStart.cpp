@@ -1,21 +1,16 @@
 // Round start: reloads the roster, announces who starts, starts the clock and clears the statistics.
 #include "round/RoundStart.h"
 
+#include "files/NumberText.h"
 #include "round/NextTurn.h"
-#include "state/ShowBounds.h"
+#include "screen/ShowScreen.h"
+#include "feed/Announce.h"
 #include "state/RosterProcedures.h"
+#include "state/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include "stats/OngoingStats.h"
-#include "widgets/MainControls.h"
-#include "screen/MessageSeam.h"
-#include "files/NumberText.h"
-#include "widgets/TextPanel.h"
-
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -50,23 +45,23 @@ void announceRound(ShowContext& ctx)
     ShowState& state = ctx.state;
     const QString letsPlay = QStringLiteral("Let's Play The Quandrel");
     if (state.firstGame) {
-        ctx.messages.ShowMessage(letsPlay, kStartTitle);
+        Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
         state.currentPlayer = 0;
         return;
     }
     const std::optional<int> seat = strongestSeat(state);
     if (seat && state.playerName[*seat] != NobodyName()) {
-        ctx.messages.ShowMessage(
-            QStringLiteral("We'll start with the strongest link from the last round, that's ")
-                + state.playerName[*seat] + QStringLiteral("..."),
-            kStartTitle);
-        ctx.messages.ShowMessage(letsPlay, kStartTitle);
+        Announce(ctx, AnnouncementKind::Start,
+                 QStringLiteral("We'll start with the strongest link from the last round, that's ")
+                     + state.playerName[*seat] + QStringLiteral("..."),
+                 kStartTitle);
+        Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
         state.currentPlayer = static_cast<qint16>(*seat - 1);
         return;
     }
     // No strongest player to name: the turn stays where the reload left it, at
     // the last player, so that it wraps round to player 1.
-    ctx.messages.ShowMessage(letsPlay, kStartTitle);
+    Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
 }
 
 // Adds the last round's bank to the total, exactly, rounding to the nearest
@@ -89,31 +84,28 @@ qint64 foldedTotal(qint64 total, float roundBank)
 void StartRound(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    MainControls& ui = ctx.ui;
+    ShowScreen& screen = ctx.screen;
 
     LoadRoster(ctx);
-    ShowPlayView(ui);
-    ui.picOngoing->setHidden(!state.statsPanelShown);
+    ShowPlayView(screen);
+    screen.setShown(Control::picOngoing, state.statsPanelShown);
     announceRound(ctx);
     state.firstGame = false;
-    ui.picbox->ClearPanel();
+    screen.panel(Panel::picbox).ClearPanel();
     // Still the last round's figures: they are cleared further down.
     ShowOngoingStats(ctx);
 
-    ui.cmdStart->setEnabled(false);
-    ui.cmdstop->setEnabled(true);
-    ui.right->setEnabled(true);
-    ui.wrong->setEnabled(true);
-    ui.cmdbank->setEnabled(true);
-    ui.Frame3->setEnabled(true);
-    ui.piclevel->setEnabled(true);
-    ui.txttime->setEnabled(true);
+    screen.setEnabled(Control::cmdStart, false);
+    for (Control control : {Control::cmdstop, Control::right, Control::wrong, Control::cmdbank,
+                            Control::Frame3, Control::piclevel, Control::txttime})
+        screen.setEnabled(control, true);
 
-    state.timeLeft = RoundToInt16(ToNumber(ui.txttime->text()));
-    ui.Timer1->start();
+    state.timeLeft = RoundToInt16(ToNumber(screen.text(Box::txttime)));
+    screen.startClock();
+    ctx.progress.phase = ShowPhase::Running;
 
     state.totalBank = foldedTotal(state.totalBank, state.roundBank);
-    ui.picBank->ClearPanel();
+    screen.panel(Panel::picBank).ClearPanel();
     state.roundBank = 0.0f;
     state.chainLevel = 0;
     const int last = LastPlayerPosition(state);

@@ -2,20 +2,17 @@
 #include "state/RosterProcedures.h"
 
 #include "files/RosterStore.h"
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "widgets/MainControls.h"
-#include "widgets/TextPanel.h"
-
-#include <QGroupBox>
-#include <QPushButton>
 
 void LoadRoster(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    ShowRosterView(ctx.ui);
-    ctx.ui.picresult->ClearPanel();
+    ShowRosterView(ctx.screen);
+    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    listed.ClearPanel();
 
     // A working roster file that has gone missing while the program runs gets
     // the roster held in memory back, so that nothing is lost.
@@ -29,27 +26,27 @@ void LoadRoster(ShowContext& ctx)
     for (const QString& name : roster) {
         ++state.currentPlayer;
         state.playerName[state.currentPlayer] = name;
-        ctx.ui.picresult->PrintLine({name});
+        listed.PrintLine({name});
     }
     state.playerCount = state.currentPlayer;
 }
 
-void ShowRosterView(MainControls& ui)
+void ShowRosterView(ShowScreen& screen)
 {
-    ui.picresult->show();
-    ui.right->hide();
-    ui.wrong->hide();
-    ui.cmdbank->hide();
-    ui.Frame3->hide();
-    ui.piclevel->hide();
+    screen.show(Control::picresult);
+    screen.hide(Control::right);
+    screen.hide(Control::wrong);
+    screen.hide(Control::cmdbank);
+    screen.hide(Control::Frame3);
+    screen.hide(Control::piclevel);
 }
 
-void ShowPlayView(MainControls& ui)
+void ShowPlayView(ShowScreen& screen)
 {
-    ui.picresult->hide();
-    ui.right->show();
-    ui.wrong->show();
-    ui.cmdbank->show();
-    ui.Frame3->show();
-    ui.piclevel->show();
+    screen.hide(Control::picresult);
+    screen.show(Control::right);
+    screen.show(Control::wrong);
+    screen.show(Control::cmdbank);
+    screen.show(Control::Frame3);
+    screen.show(Control::piclevel);
 }

@@ -2,7 +2,7 @@
 // show and listing it, and the two views of the main window.
 #pragma once
 
-struct MainControls;
+class ShowScreen;
 struct ShowContext;
 
 // Reads the working roster file into playerName and playerCount, lists it on the
@@ -11,7 +11,7 @@ struct ShowContext;
 void LoadRoster(ShowContext& ctx);
 
 // Roster panel shown; answer buttons, the Outcome frame and the marker panel hidden.
-void ShowRosterView(MainControls& ui);
+void ShowRosterView(ShowScreen& screen);
 
 // Roster panel hidden; answer buttons, the Outcome frame and the marker panel shown.
-void ShowPlayView(MainControls& ui);
+void ShowPlayView(ShowScreen& screen);

@@ -7,9 +7,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 // The top of the money chain: reaching it banks its value.
 inline constexpr int kTopLevel = 9;
+
+// The money chain in pounds at levels 1 to 9; level 0 is worth nothing.
+inline constexpr std::array<qint16, kTopLevel + 1> kChainPounds = {0, 20, 50, 100, 200, 300, 450, 600, 800, 1000};
 
 // The name the round end gives to a search that found no one.
 inline const QString& NobodyName()

@@ -1,18 +1,28 @@
-// What every handler of the main window works with: the show's state, the
-// window's controls by name, the message seam, the roster store and the two
-// player-list dialogs.
+// What every handler of the main window works with: the show's record and how
+// far the evening has come, the screen, the message seam, the working roster
+// file with its fixed place, and the feed.
 #pragma once
 
-class ListDialogs;
+#include <QString>
+
 class MessageSeam;
 class RosterStore;
-struct MainControls;
+class ShowFeed;
+class ShowScreen;
+struct ShowProgress;
 struct ShowState;
 
 struct ShowContext {
     ShowState& state;
-    MainControls& ui;
+    ShowProgress& progress;
+    ShowScreen& screen;
     MessageSeam& messages;
     RosterStore& store;
-    ListDialogs& lists;
+    ShowFeed& feed;
+    // Where the working roster file always lies (the per-user data folder, or
+    // a test's own folder); start-up puts it in the show's rosterPath.
+    const QString workingRosterPath;
 };
+
+// A handler of the main window: one event, run to its end.
+using ShowHandler = void (*)(ShowContext&);

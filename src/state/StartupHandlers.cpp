@@ -1,17 +1,17 @@
 // What the main window does when it is created and when it becomes active again.
 #include "state/StartupHandlers.h"
 
-#include "state/RosterProcedures.h"
 #include "files/RosterStore.h"
+#include "screen/MessageSeam.h"
+#include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
-#include "screen/MessageSeam.h"
 
 void OnWindowLoad(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     state.totalBank = 0;
-    state.rosterPath = ctx.store.path();
+    state.rosterPath = ctx.workingRosterPath;
     // Without a usable folder the program still opens, with whatever roster can
     // be read (none when the file is missing); the store has told the quiz
     // master why, once.

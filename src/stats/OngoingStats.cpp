@@ -1,17 +1,16 @@
 // Link strength and the ongoing statistics table.
 #include "stats/OngoingStats.h"
 
+#include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
-#include "widgets/MainControls.h"
-#include "widgets/TextPanel.h"
 
 void ShowOngoingStats(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    TextPanel& panel = *ctx.ui.picOngoing;
+    PanelSurface& panel = ctx.screen.panel(Panel::picOngoing);
     panel.ClearPanel();
     PrintStatisticsHeading(panel, QStringLiteral("Strength"));
     const int last = LastPlayerPosition(state);

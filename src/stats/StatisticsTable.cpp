@@ -1,9 +1,9 @@
 // The statistics table shared by the ongoing panel and the round end.
 #include "stats/StatisticsTable.h"
 
-#include "state/ShowState.h"
 #include "files/NumberText.h"
-#include "widgets/TextPanel.h"
+#include "screen/PanelSurface.h"
+#include "state/ShowState.h"
 
 float LinkStrength(const ShowState& state, int position)
 {
@@ -17,7 +17,7 @@ QString BankedText(float bankedThousands)
     return QStringLiteral("£ ") + FloatText(pounds);
 }
 
-void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading)
+void PrintStatisticsHeading(PanelSurface& panel, const QString& strengthHeading)
 {
     static const QString player = QStringLiteral("Player");
     static const QString right = QStringLiteral("Right");
@@ -29,7 +29,7 @@ void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading)
     panel.PrintLine();
 }
 
-void PrintStatisticsRow(TextPanel& panel, const ShowState& state, int position)
+void PrintStatisticsRow(PanelSurface& panel, const ShowState& state, int position)
 {
     panel.PrintLine({state.playerName[position], PanelItem::Number(state.rightScore[position]),
                      PanelItem::Number(state.wrongScore[position]),

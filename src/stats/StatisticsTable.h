@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class TextPanel;
+class PanelSurface;
 struct ShowState;
 
 // Right + wrong + banked thousands of the player, added in that order in
@@ -15,7 +15,7 @@ float LinkStrength(const ShowState& state, int position);
 QString BankedText(float bankedThousands);
 
 // Header line (its last heading given), the rule of 65 underscores, an empty line.
-void PrintStatisticsHeading(TextPanel& panel, const QString& strengthHeading);
+void PrintStatisticsHeading(PanelSurface& panel, const QString& strengthHeading);
 
 // One row: name, right, wrong, banked text, strength, one print zone each.
-void PrintStatisticsRow(TextPanel& panel, const ShowState& state, int position);
+void PrintStatisticsRow(PanelSurface& panel, const ShowState& state, int position);

@@ -1,6 +1,7 @@
 // Small pieces shared by the layouts of the two player-list dialogs.
 #include "widgets/DialogParts.h"
 
+#include "widgets/ControlPlace.h"
 #include "widgets/FolderList.h"
 #include "widgets/PanelFont.h"
 #include "widgets/TextPanelAccessible.h"
@@ -10,10 +11,7 @@
 
 QPushButton* DialogButton(QWidget* window, const char* name, const QString& caption, QRect rect)
 {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(caption);
-    button->setGeometry(rect);
+    auto* button = Place(new QPushButton(caption, window), name, caption, rect);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -21,11 +19,7 @@ QPushButton* DialogButton(QWidget* window, const char* name, const QString& capt
 
 FolderList* DialogFolderList(QWidget* window, QRect rect)
 {
-    auto* folders = new FolderList(window);
-    folders->setObjectName(QStringLiteral("Dir1"));
-    folders->setAccessibleName(QStringLiteral("folder list"));
-    folders->setGeometry(rect);
-    return folders;
+    return Place(new FolderList(window), "Dir1", QStringLiteral("folder list"), rect);
 }
 
 void ShapeDialog(QWidget* window, const char* name, const QString& caption, QSize client)

@@ -1,6 +1,7 @@
 // The load dialog's layout.
 #include "widgets/LoadFormLayout.h"
 
+#include "widgets/ControlPlace.h"
 #include "widgets/DialogParts.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
@@ -21,10 +22,7 @@ LoadFormControls BuildLoadForm(QWidget* window)
     ui.cmdcancel = DialogButton(window, "cmdcancel", QStringLiteral("Cancel"), TwipRect(2280, 1920, 1215, 495));
     ui.cmdload = DialogButton(window, "cmdload", QStringLiteral("Load"), TwipRect(960, 1920, 1215, 495));
 
-    ui.File1 = new FileList(window);
-    ui.File1->setObjectName(QStringLiteral("File1"));
-    ui.File1->setAccessibleName(QStringLiteral("file list"));
-    ui.File1->setGeometry(TwipRect(2280, 240, 2055, 1455));
+    ui.File1 = Place(new FileList(window), "File1", QStringLiteral("file list"), TwipRect(2280, 240, 2055, 1455));
     ui.File1->setPath(ui.Dir1->path());
     ui.File1->refresh();
 

@@ -3,6 +3,7 @@
 #include "widgets/MainLayout.h"
 
 #include "pictures/HostPicture.h"
+#include "widgets/ControlPlace.h"
 #include "widgets/LateArtwork.h"
 #include "pictures/LogoPicture.h"
 #include "widgets/MainMenu.h"
@@ -26,19 +27,10 @@ constexpr double kDefaultPoints = 8.25;
 constexpr double kLargePoints = 13.5;
 constexpr double kLabelPoints = 12;
 
-template <typename Control>
-Control* place(Control* control, const char* name, const QString& accessibleName, QRect rect)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(accessibleName);
-    control->setGeometry(rect);
-    return control;
-}
-
 QPushButton* button(QWidget* surface, const char* name, const QString& caption, QRect rect,
                     bool enabled = true)
 {
-    auto* control = place(new QPushButton(caption, surface), name,
+    auto* control = Place(new QPushButton(caption, surface), name,
                           QString(caption).remove(u'&'), rect);
     control->setAutoDefault(false);
     control->setDefault(false);
@@ -49,7 +41,7 @@ QPushButton* button(QWidget* surface, const char* name, const QString& caption, 
 TextPanel* panel(QWidget* surface, const char* name, const QString& accessibleName, QRect rect,
                  double points, QColor background = QColor())
 {
-    auto* control = place(new TextPanel(surface), name, accessibleName, rect);
+    auto* control = Place(new TextPanel(surface), name, accessibleName, rect);
     control->SetPanelFont(points, false);
     if (background.isValid()) {
         QPalette colours = control->palette();
@@ -62,14 +54,14 @@ TextPanel* panel(QWidget* surface, const char* name, const QString& accessibleNa
 QGroupBox* frame(QWidget* surface, const char* name, const QString& caption, QRect rect,
                  const QString& accessibleName = QString())
 {
-    return place(new QGroupBox(caption, surface), name,
+    return Place(new QGroupBox(caption, surface), name,
                  accessibleName.isEmpty() ? caption : accessibleName, rect);
 }
 
 QLineEdit* textBox(QWidget* surface, const char* name, const QString& accessibleName,
                    const QString& text, QRect rect)
 {
-    auto* control = place(new QLineEdit(text, surface), name, accessibleName, rect);
+    auto* control = Place(new QLineEdit(text, surface), name, accessibleName, rect);
     control->setFont(PanelFont(kLargePoints));
     control->setAlignment(Qt::AlignCenter);
     return control;
@@ -78,7 +70,7 @@ QLineEdit* textBox(QWidget* surface, const char* name, const QString& accessible
 QLabel* label(QWidget* surface, const char* name, const QString& caption, QRect rect,
               QColor textColour = QColor())
 {
-    auto* control = place(new QLabel(caption, surface), name, caption, rect);
+    auto* control = Place(new QLabel(caption, surface), name, caption, rect);
     control->setFont(PanelFont(kLabelPoints));
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (textColour.isValid()) {
@@ -92,7 +84,7 @@ QLabel* label(QWidget* surface, const char* name, const QString& caption, QRect 
 QLabel* picture(QWidget* surface, const char* name, const QString& accessibleName,
                 const QPixmap& image, QPoint topLeft)
 {
-    auto* control = place(new QLabel(surface), name, accessibleName, QRect(topLeft, image.size()));
+    auto* control = Place(new QLabel(surface), name, accessibleName, QRect(topLeft, image.size()));
     control->setPixmap(image);
     return control;
 }
@@ -101,7 +93,7 @@ QLabel* picture(QWidget* surface, const char* name, const QString& accessibleNam
 ScreenArtwork* drawnPicture(QWidget* surface, const char* name, const QString& accessibleName,
                             QSize size, QPoint topLeft, ScreenArtwork::Drawing drawing)
 {
-    return new ScreenArtwork(place(new QLabel(surface), name, accessibleName, QRect(topLeft, size)),
+    return new ScreenArtwork(Place(new QLabel(surface), name, accessibleName, QRect(topLeft, size)),
                              drawing);
 }
 
@@ -125,10 +117,12 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Timer1->setInterval(1000);
     ui.Timer1->setTimerType(Qt::PreciseTimer);
 
-    // Drawn on the window surface, behind every other control.
+    // Drawn on the window surface, behind every other control. It has no part
+    // to play and is kept out of sight: shown, it would be a dark dot at the
+    // window's top-left corner.
     QPixmap black(2, 2);
     black.fill(Qt::black);
-    picture(surface, "background", QStringLiteral("background"), black, QPoint(0, 0));
+    picture(surface, "background", QStringLiteral("background"), black, QPoint(0, 0))->hide();
     ui.Labelbank = label(surface, "Labelbank", QStringLiteral("Bank"), TwipRect(360, 7080, 855, 615),
                          QColor(0, 0, 255));
     ui.Label1 = label(surface, "Label1", QStringLiteral("Seconds"), TwipRect(5280, 6360, 1095, 375));
@@ -187,10 +181,6 @@ MainControls BuildMainWindow(QMainWindow* window)
     // The restored window: a client area of 592 x 493 pixels, centred.
     const QSize client(TwipsToPixels(8880), TwipsToPixels(7395));
     window->resize(client.width(), client.height() + window->menuBar()->sizeHint().height());
-    if (const QScreen* screen = window->screen()) {
-        QRect placed(QPoint(0, 0), window->size());
-        placed.moveCenter(screen->availableGeometry().center());
-        window->move(placed.topLeft());
-    }
+    CentreOnScreen(window, window->screen());
     return ui;
 }

@@ -1,11 +1,14 @@
-// The save dialog as a window: its controls, its own state and the wiring of its events.
+// The save dialog as a window: its controls, its own state and the wiring of
+// its events; its handlers see it through the save dialog's screen.
 #pragma once
 
 #include "listfiles/SaveFormState.h"
+#include "screen/ListDialogScreens.h"
+#include "widgets/SaveFormLayout.h"
 
 #include <QWidget>
 
-class SaveForm : public QWidget {
+class SaveForm : public QWidget, public SaveDialogScreen {
     Q_OBJECT
 public:
     SaveForm(MessageSeam& messages, RosterStore& store);
@@ -13,6 +16,11 @@ public:
     SaveFormControls& controls() { return m_ui; }
     SaveFormState& formState() { return m_state; }
     SaveContext& context() { return m_context; }
+
+    QString folder() const override;
+    QString typedName() const override;
+    PanelSurface& pathLine() override;
+    void closeDialog() override;
 
 private:
     SaveFormControls m_ui;

@@ -140,6 +140,17 @@ void TextPanel::SetPanelFont(std::optional<double> pointSize, std::optional<bool
         m_bold = *bold;
 }
 
+PanelPrint TextPanel::printed() const
+{
+    PanelPrint print;
+    print.lines.reserve(m_lines.size());
+    for (const PanelLine& line : m_lines)
+        print.lines.append({line.items, line.pointSize, line.bold});
+    print.pointSize = m_pointSize;
+    print.bold = m_bold;
+    return print;
+}
+
 QStringList TextPanel::lineTexts() const
 {
     QStringList texts;

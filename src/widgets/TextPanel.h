@@ -3,7 +3,7 @@
 // gives it to screen readers as its text.
 #pragma once
 
-#include "screen/PanelItem.h"
+#include "screen/PanelSurface.h"
 #include "widgets/PanelLine.h"
 
 #include <QFrame>
@@ -11,15 +11,15 @@
 
 #include <optional>
 
-class TextPanel : public QFrame {
+class TextPanel : public QFrame, public PanelSurface {
     Q_OBJECT
 public:
     explicit TextPanel(QWidget* parent = nullptr);
 
-    void ClearPanel();
-    void PrintLine(const QList<PanelItem>& items = {});
-    // Sets the size in points, the bold setting, or both, for what is printed next.
-    void SetPanelFont(std::optional<double> pointSize, std::optional<bool> bold = std::nullopt);
+    void ClearPanel() override;
+    void PrintLine(const QList<PanelItem>& items = {}) override;
+    void SetPanelFont(std::optional<double> pointSize, std::optional<bool> bold = std::nullopt) override;
+    PanelPrint printed() const override;
 
     double fontSize() const { return m_pointSize; }
     bool fontBold() const { return m_bold; }

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
     FailingSeam seam;
-    RosterStore store(scratchPath(), seam);
+    const QString path = scratchPath();
+    RosterStore store(path, seam);
     const std::optional<QStringList> names = store.read();
     FUZZ_CHECK(names.has_value());
     FUZZ_CHECK(names->size() <= 20);

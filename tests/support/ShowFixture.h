@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/QuandrelWindow.h"
+#include "support/RosterBytes.h"
 #include "support/ScriptedMessages.h"
 
 #include <QByteArray>
@@ -11,12 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-// The lines, each followed by CR LF.
-QByteArray CrLfLines(const QStringList& lines);
-
-QByteArray ReadBytes(const QString& path);
-void WriteBytes(const QString& path, const QByteArray& bytes);
 
 class ShowFixture {
 public:
@@ -31,6 +26,7 @@ public:
     ShowState& state() { return m_window->showState(); }
     MainControls& ui() { return m_window->controls(); }
     ShowContext& ctx() { return m_window->context(); }
+    ShowScreen& screen() { return m_window->showScreen(); }
     QuandrelWindow& window() { return *m_window; }
     ScriptedMessages& messages() { return m_messages; }
 

@@ -28,7 +28,8 @@ int main(int argc, char** argv)
         return 2;
     }
     StderrSeam seam;
-    RosterStore store(QString::fromLocal8Bit(argv[1]), seam);
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    RosterStore store(path, seam);
     if (!store.save(CrashRosterA()))
         return 1;
     std::printf("ready\n");

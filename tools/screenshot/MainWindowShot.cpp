@@ -51,9 +51,9 @@ bool waitUntilExposed(QWidget& window)
 
 // A round in full swing: answers judged through the buttons, some of the
 // chain banked, some lost, and a few seconds gone from the clock.
-void playRound(ShowContext& ctx)
+void playRound(QuandrelWindow& window)
 {
-    MainControls& ui = ctx.ui;
+    MainControls& ui = window.controls();
     ui.ongoingstats->trigger();
     ui.cmdStart->click();
     // The clock is ticked here by hand; the real one must not tick on while
@@ -67,7 +67,7 @@ void playRound(ShowContext& ctx)
                                right, bank, right, right, right, wrong, right, right})
         press->click();
     for (int second = 0; second < 17; ++second)
-        ClockTick(ctx);
+        ClockTick(window.context());
 }
 
 } // namespace
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     // Long enough for the maximised size to be settled without a window manager.
     settle(800);
 
-    playRound(window.context());
+    playRound(window);
     settle(500);
 
     QScreen* screen = window.screen();

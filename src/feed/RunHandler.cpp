@@ -1,0 +1,10 @@
+// Runs one handler, then publishes the show.
+#include "feed/RunHandler.h"
+
+#include "feed/ShowFeed.h"
+
+void RunHandler(ShowContext& ctx, ShowHandler handler)
+{
+    handler(ctx);
+    ctx.feed.publish(ctx);
+}

@@ -1,0 +1,36 @@
+// What an audience can see of the show at one moment.
+#include "feed/ShowSnapshot.h"
+
+#include "state/ShowBounds.h"
+#include "state/ShowState.h"
+
+#include <cmath>
+
+qint64 ShowSnapshot::eveningTotal() const
+{
+    return totalBank + qint64(std::llround(double(roundBank)));
+}
+
+ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
+{
+    ShowSnapshot shot;
+    shot.phase = progress.phase;
+    for (int level = 1; level <= kTopLevel; ++level)
+        shot.chainValues[level] = kChainPounds[level];
+    shot.chainLevel = std::clamp<int>(state.chainLevel, 0, kTopLevel);
+    shot.roundBank = state.roundBank;
+    shot.totalBank = state.totalBank;
+    shot.timeLeft = state.timeLeft;
+    if (progress.phase == ShowPhase::Running && IsPlayerSlot(state.currentPlayer))
+        shot.askedPlayer = state.playerName[state.currentPlayer];
+    const int last = LastPlayerPosition(state);
+    shot.players.reserve(last);
+    for (int position = 1; position <= last; ++position)
+        shot.players.append({state.playerName[position], state.rightScore[position],
+                             state.wrongScore[position], state.bankedAmount[position],
+                             state.strength[position]});
+    shot.lowestPlayer = progress.lowestName;
+    shot.strongestPlayer = state.strongestName;
+    shot.announcement = progress.announcement;
+    return shot;
+}

@@ -1,0 +1,53 @@
+// What an audience can see of the show at one moment, as a plain value: the
+// phase, the chain, the banks, the clock, the player being asked, the roster
+// with each player's figures, the last round end's names and the last
+// announcement.
+#pragma once
+
+#include "state/ShowProgress.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+struct ShowState;
+
+struct PlayerFigures {
+    QString name;
+    float right = 0;    // correct answers
+    float wrong = 0;    // wrong answers, counted downwards (0 or below)
+    float banked = 0;   // banked money in thousands of pounds
+    float strength = 0; // link strength
+
+    bool operator==(const PlayerFigures& other) const = default;
+};
+
+struct ShowSnapshot {
+    ShowPhase phase = ShowPhase::BetweenRounds;
+    // The chain's values in pounds, level 1 (20) to level 9 (1000); entry 0 is 0.
+    std::array<int, 10> chainValues{};
+    // Correct answers in a row: the levels 1 to chainLevel are reached.
+    int chainLevel = 0;
+    // Pounds banked in this round (or the last, until the next starts).
+    float roundBank = 0;
+    // Pounds banked in the rounds before it.
+    qint64 totalBank = 0;
+    int timeLeft = 0;
+    // The player being asked; empty unless a round runs.
+    QString askedPlayer;
+    // Positions 1 to playerCount.
+    QList<PlayerFigures> players;
+    // The names the last round end gave; empty until a round has ended.
+    QString lowestPlayer;
+    QString strongestPlayer;
+    Announcement announcement;
+
+    // Every round's bank so far, this one included, in whole pounds.
+    qint64 eveningTotal() const;
+
+    bool operator==(const ShowSnapshot& other) const = default;
+};
+
+ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress);

@@ -1,0 +1,130 @@
+// The rules' screen on the real controls.
+#include "widgets/WidgetScreen.h"
+
+#include "widgets/ListDialogs.h"
+#include "widgets/MainControls.h"
+#include "widgets/TextPanel.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+WidgetScreen::WidgetScreen(MainControls& ui, ListDialogs& lists) : m_ui(ui), m_lists(lists)
+{
+}
+
+PanelSurface& WidgetScreen::panel(Panel which)
+{
+    switch (which) {
+    case Panel::picresult:
+        return *m_ui.picresult;
+    case Panel::picOngoing:
+        return *m_ui.picOngoing;
+    case Panel::picbox:
+        return *m_ui.picbox;
+    case Panel::piclevel:
+        return *m_ui.piclevel;
+    case Panel::picBank:
+        break;
+    }
+    return *m_ui.picBank;
+}
+
+QWidget* WidgetScreen::widget(Control control) const
+{
+    switch (control) {
+    case Control::picresult:
+        return m_ui.picresult;
+    case Control::picOngoing:
+        return m_ui.picOngoing;
+    case Control::picbox:
+        return m_ui.picbox;
+    case Control::piclevel:
+        return m_ui.piclevel;
+    case Control::picBank:
+        return m_ui.picBank;
+    case Control::Text1:
+        return m_ui.Text1;
+    case Control::txttime:
+        return m_ui.txttime;
+    case Control::cmdStart:
+        return m_ui.cmdStart;
+    case Control::cmdstop:
+        return m_ui.cmdstop;
+    case Control::right:
+        return m_ui.right;
+    case Control::wrong:
+        return m_ui.wrong;
+    case Control::cmdbank:
+        return m_ui.cmdbank;
+    case Control::Frame3:
+        return m_ui.Frame3;
+    case Control::imgLogo:
+        return m_ui.imgLogo;
+    case Control::imgVelmora:
+        break;
+    }
+    return m_ui.imgVelmora;
+}
+
+void WidgetScreen::setShown(Control control, bool shown)
+{
+    widget(control)->setVisible(shown);
+}
+
+bool WidgetScreen::isShown(Control control) const
+{
+    return !widget(control)->isHidden();
+}
+
+void WidgetScreen::setEnabled(Control control, bool enabled)
+{
+    widget(control)->setEnabled(enabled);
+}
+
+QString WidgetScreen::text(Box box) const
+{
+    return (box == Box::Text1 ? m_ui.Text1 : m_ui.txttime)->text();
+}
+
+void WidgetScreen::setText(Box box, const QString& text)
+{
+    (box == Box::Text1 ? m_ui.Text1 : m_ui.txttime)->setText(text);
+}
+
+void WidgetScreen::setTicked(MenuTick item, bool ticked)
+{
+    QAction* action = item == MenuTick::logo ? m_ui.logo
+        : item == MenuTick::Velmora          ? m_ui.Velmora
+                                             : m_ui.ongoingstats;
+    action->setChecked(ticked);
+}
+
+void WidgetScreen::startClock()
+{
+    m_ui.Timer1->start();
+}
+
+void WidgetScreen::stopClock()
+{
+    m_ui.Timer1->stop();
+}
+
+void WidgetScreen::openSaveDialog()
+{
+    m_lists.openSaveForm();
+}
+
+void WidgetScreen::openLoadDialog()
+{
+    m_lists.openLoadForm();
+}
+
+void WidgetScreen::closeMainWindow()
+{
+    m_ui.quandrel->close();
+}
