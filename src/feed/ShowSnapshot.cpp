@@ -21,6 +21,7 @@ ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
     shot.roundBank = state.roundBank;
     shot.totalBank = state.totalBank;
     shot.timeLeft = state.timeLeft;
+    shot.clockPaused = progress.clockPaused;
     if (progress.phase == ShowPhase::Running && IsPlayerSlot(state.currentPlayer))
         shot.askedPlayer = state.playerName[state.currentPlayer];
     const int last = LastPlayerPosition(state);

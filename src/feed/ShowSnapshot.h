@@ -35,6 +35,7 @@ struct ShowSnapshot {
     // Pounds banked in the rounds before it.
     qint64 totalBank = 0;
     int timeLeft = 0;
+    bool clockPaused = false;
     // The player being asked; empty unless a round runs.
     QString askedPlayer;
     // Positions 1 to playerCount.

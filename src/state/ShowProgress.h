@@ -18,6 +18,8 @@ struct Announcement {
 
 struct ShowProgress {
     ShowPhase phase = ShowPhase::BetweenRounds;
+    // The round's clock held by the quiz master (Pause Clock).
+    bool clockPaused = false;
     // The player with the lowest link strength at the last round end, by name;
     // empty until a round has ended.
     QString lowestName;
