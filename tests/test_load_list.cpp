@@ -74,6 +74,8 @@ private slots:
     void unwritableWorkingFileKeepsTheDialog();
     void cancelChangesNothingAndNextOpeningStartsAfresh();
     void mainWindowReloadsAfterLoad();
+    void keyboardAloneLoadsAList_data();
+    void keyboardAloneLoadsAList();
 };
 
 void LoadListTest::loadPlayerListListsTheRosterAtOnce()
@@ -418,6 +420,56 @@ void LoadListTest::mainWindowReloadsAfterLoad()
     QCOMPARE(show.ui().picresult->lineTexts(), (QStringList{"Dee", "Raj", "Lou"}));
     QVERIFY(!show.ui().picresult->isHidden());
     QVERIFY(show.ui().right->isHidden());
+}
+
+void LoadListTest::keyboardAloneLoadsAList_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in the file list
+    QTest::addColumn<QStringList>("loaded");
+    const QStringList first = {"Dee", "Raj"};
+    const QStringList second = {"Kim", "Lou", "Sam"};
+    QTest::newRow("Down chooses the file under the cursor") << QList<int>{Qt::Key_Down} << first;
+    QTest::newRow("Space chooses it too") << QList<int>{Qt::Key_Space} << first;
+    QTest::newRow("Down twice: the next file") << QList<int>{Qt::Key_Down, Qt::Key_Down} << second;
+    QTest::newRow("End: the last file") << QList<int>{Qt::Key_End} << second;
+    QTest::newRow("End, then Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << first;
+    QTest::newRow("Down twice, then Up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << first;
+}
+
+void LoadListTest::keyboardAloneLoadsAList()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, loaded);
+    ShowFixture show(CrLfLines({"Old"}));
+    show.show();
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath(QStringLiteral("Heats.txt")), CrLfLines({"Dee", "Raj"}));
+    WriteBytes(folder.filePath(QStringLiteral("Semis.txt")), CrLfLines({"Kim", "Lou", "Sam"}));
+    // The dialog opens at the program's working folder.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    show.ui().loadplayerlist->trigger();
+    QDir::setCurrent(before);
+    QPointer<LoadForm> dialog = show.window().lists().loadForm();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    // From the folder list, Tab past Cancel and Load to the file list; choose;
+    // back to Load with Shift+Tab and press it with Space.
+    LoadFormControls& ui = dialog->controls();
+    QCOMPARE(QApplication::focusWidget(), ui.Dir1);
+    for (int tab = 0; tab < 3; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.File1);
+    for (int key : keys)
+        QTest::keyClick(ui.File1, Qt::Key(key));
+    QTest::keyClick(ui.File1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.cmdload);
+    QTest::keyClick(ui.cmdload, Qt::Key_Space);
+
+    QTRY_VERIFY(!dialog);
+    QVERIFY(show.messages().events().isEmpty());
+    QCOMPARE(show.rosterBytes(), CrLfLines(loaded));
+    QTRY_COMPARE(show.names(), loaded);
 }
 
 QTEST_MAIN(LoadListTest)

@@ -2,6 +2,7 @@
 #include "widgets/FileList.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
@@ -27,6 +28,29 @@ void FileList::refresh()
     addItems(folder.entryList({m_pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     setCurrentItem(nullptr);
     clearSelection();
+}
+
+void FileList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidgetItem* cursor = currentItem();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && cursor) {
+        // The list shows its cursor on the first file before anything is
+        // chosen: the first arrow press, or Space, chooses the file under it.
+        const bool unchosen = !cursor->isSelected();
+        if (event->key() == Qt::Key_Space
+            || (unchosen && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up))) {
+            setCurrentItem(cursor, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::keyPressEvent(event);
+    // Wherever the keys took the cursor, the file under it is the one chosen.
+    if (plain && currentItem() && !currentItem()->isSelected()
+        && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up || event->key() == Qt::Key_Home
+            || event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp))
+        setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
 }
 
 QString FileList::selectedName() const

@@ -1,5 +1,6 @@
 // A list of the files in one folder whose names match a pattern ("*.txt").
-// The selected name is "" when no file is selected.
+// The selected name is "" when no file is selected. As in every list, the
+// arrow keys, Home, End and Space choose the file under the cursor.
 #pragma once
 
 #include <QListWidget>
@@ -20,6 +21,9 @@ public:
 
 signals:
     void fileDoubleClicked(const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_path;

@@ -139,10 +139,12 @@ MainControls BuildMainWindow(QMainWindow* window)
 
     ui.picOngoing = panel(surface, "picOngoing", QStringLiteral("statistics panel"),
                           TwipRect(6720, 2520, 5175, 3495), kDefaultPoints);
+    ui.picOngoing->setScrollsWhenFull(true);
     ui.picOngoing->hide();
     ui.Frame4 = frame(surface, "Frame4", QStringLiteral("Time"), TwipRect(2520, 6120, 2535, 1215));
     ui.picresult = panel(surface, "picresult", QStringLiteral("roster panel"),
                          TwipRect(1320, 2520, 5175, 3495), kDefaultPoints);
+    ui.picresult->setScrollsWhenFull(true);
     ui.picresult->hide();
     ui.Frame3 = frame(surface, "Frame3", QStringLiteral("Outcome"), TwipRect(2040, 2640, 4215, 1455));
     ui.Frame2 = frame(surface, "Frame2", QString(), TwipRect(1920, 1560, 4335, 855),

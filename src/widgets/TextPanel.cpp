@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
 
 namespace {
 
@@ -21,10 +24,15 @@ constexpr qsizetype kLongItem = 4096;
 // spare above and below, so that nothing of it is left behind or cut off.
 constexpr int kInkOverflow = 2;
 
-// Where a line's letters may be painted, inside the panel's contents.
-QRect inkBand(const QRect& inside, const PanelLine& line)
+// The scroll bar beside a full panel: narrow enough for the gap between the
+// roster panel and the statistics panel.
+constexpr int kScrollBarWidth = 14;
+
+// Where a line's letters may be painted, inside the panel's contents, with the
+// lines scrolled up by `scrolled` pixels.
+QRect inkBand(const QRect& inside, const PanelLine& line, int scrolled)
 {
-    return QRect(inside.left(), inside.top() + line.top - kInkOverflow, inside.width(),
+    return QRect(inside.left(), inside.top() + line.top - scrolled - kInkOverflow, inside.width(),
                  line.height + 2 * kInkOverflow);
 }
 
@@ -45,10 +53,132 @@ TextPanel::TextPanel(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void TextPanel::setScrollsWhenFull(bool scrolls)
+{
+    if (scrolls == (m_scrollBar != nullptr))
+        return;
+    if (scrolls) {
+        // It stands just outside the panel's right edge, so that it covers
+        // nothing printed; the tables fill the panel's whole width.
+        m_scrollBar = new QScrollBar(Qt::Vertical, parentWidget());
+        m_scrollBar->setObjectName(objectName() + QStringLiteral("Scroll"));
+        m_scrollBar->setAccessibleName(accessibleName() + QStringLiteral(" scroll bar"));
+        m_scrollBar->setFocusPolicy(Qt::NoFocus);
+        m_scrollBar->hide();
+        connect(m_scrollBar, &QScrollBar::valueChanged, this, [this] { update(); });
+    } else {
+        delete m_scrollBar;
+        m_scrollBar = nullptr;
+    }
+    fitScrollBar();
+}
+
+int TextPanel::scrolledBy() const
+{
+    return m_scrollBar ? m_scrollBar->value() : 0;
+}
+
+bool TextPanel::scrolls() const
+{
+    return m_scrollBar && m_nextTop > contentsRect().height();
+}
+
+void TextPanel::fitScrollBar()
+{
+    if (!m_scrollBar)
+        return;
+    const QRect inside = contentsRect();
+    const int overflow = m_nextTop - inside.height();
+    if (overflow <= 0) {
+        m_scrollBar->setValue(0);
+        m_scrollBar->hide();
+        return;
+    }
+    m_scrollBar->setGeometry(geometry().right() + 1, geometry().top(), kScrollBarWidth, height());
+    m_scrollBar->setRange(0, overflow);
+    m_scrollBar->setPageStep(inside.height());
+    m_scrollBar->setSingleStep(m_lines.isEmpty() ? 1 : std::max(1, m_lines.first().height));
+    // Shown with the panel, hidden with it.
+    if (m_scrollBar->isHidden() != isHidden()) {
+        m_scrollBar->setHidden(isHidden());
+        m_scrollBar->raise();
+    }
+}
+
+void TextPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    fitScrollBar();
+}
+
+void TextPanel::moveEvent(QMoveEvent* event)
+{
+    QFrame::moveEvent(event);
+    fitScrollBar();
+}
+
+void TextPanel::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    fitScrollBar();
+}
+
+void TextPanel::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (m_scrollBar && isHidden())
+        m_scrollBar->hide();
+}
+
+void TextPanel::wheelEvent(QWheelEvent* event)
+{
+    if (scrolls())
+        QCoreApplication::sendEvent(m_scrollBar, event);
+    else
+        QFrame::wheelEvent(event);
+}
+
+void TextPanel::keyPressEvent(QKeyEvent* event)
+{
+    // With the focus on the panel, the reading keys move through its lines.
+    if (scrolls() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return;
+        case Qt::Key_Down:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return;
+        case Qt::Key_PageUp:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            return;
+        case Qt::Key_PageDown:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            return;
+        case Qt::Key_Home:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderToMinimum);
+            return;
+        case Qt::Key_End:
+            m_scrollBar->triggerAction(QAbstractSlider::SliderToMaximum);
+            return;
+        default:
+            break;
+        }
+    }
+    QFrame::keyPressEvent(event);
+}
+
 void TextPanel::ClearPanel()
 {
     if (m_lines.isEmpty() && m_nextTop == 0)
         return;
+    if (!m_scrollWaits) {
+        // The scroll bar waits for the end of the event, so that a table
+        // printed again keeps where it was scrolled to.
+        m_linesBeforeClear = m_lines.size();
+        m_scrollWaits = true;
+        QMetaObject::invokeMethod(this, &TextPanel::finishReprint, Qt::QueuedConnection);
+    }
     if (m_reprinting) {
         // Cleared twice within one event: no longer worth comparing.
         m_shown.clear();
@@ -63,7 +193,6 @@ void TextPanel::ClearPanel()
         m_lines.clear();
         m_lines.reserve(m_shown.size());
         m_reprinting = true;
-        QMetaObject::invokeMethod(this, &TextPanel::finishReprint, Qt::QueuedConnection);
     }
     m_nextTop = 0;
     announceChange();
@@ -71,20 +200,27 @@ void TextPanel::ClearPanel()
 
 void TextPanel::finishReprint()
 {
-    if (!m_reprinting)
-        return;
-    for (qsizetype i = m_lines.size(); i < m_shown.size(); ++i)
-        updateBand(m_shown[i]);
-    m_shown.clear();
-    m_reprinting = false;
+    if (m_reprinting) {
+        for (qsizetype i = m_lines.size(); i < m_shown.size(); ++i)
+            updateBand(m_shown[i]);
+        m_shown.clear();
+        m_reprinting = false;
+    }
+    if (m_scrollWaits) {
+        m_scrollWaits = false;
+        if (m_scrollBar && m_lines.size() != m_linesBeforeClear)
+            m_scrollBar->setValue(0);
+        fitScrollBar();
+    }
 }
 
 void TextPanel::updateBand(const PanelLine& line)
 {
-    // An empty line draws nothing, and a line below the bottom edge is not seen.
+    // An empty line draws nothing, and a line outside the shown part is not seen.
     const QRect inside = contentsRect();
-    if (!line.items.isEmpty() && line.top - kInkOverflow < inside.height())
-        update(inkBand(inside, line).intersected(inside));
+    const QRect band = inkBand(inside, line, scrolledBy());
+    if (!line.items.isEmpty() && band.intersects(inside))
+        update(band.intersected(inside));
 }
 
 void TextPanel::PrintLine(const QList<PanelItem>& items)
@@ -129,6 +265,8 @@ void TextPanel::PrintLine(const QList<PanelItem>& items)
         updateBand(line);
     }
     m_lines.append(std::move(line));
+    if (!m_scrollWaits)
+        fitScrollBar();
     announceChange();
 }
 
@@ -172,19 +310,21 @@ void TextPanel::paintEvent(QPaintEvent* event)
     if (!inside.contains(event->rect()))
         QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setClipRect(inside.intersected(event->rect()));
+    const QRect area = contentsRect();
+    const int scrolled = scrolledBy();
+    painter.setClipRect(area.intersected(event->rect()));
     painter.setPen(palette().color(QPalette::WindowText));
     for (const PanelLine& line : m_lines) {
-        if (line.top - kInkOverflow >= inside.height())
+        if (line.top - scrolled - kInkOverflow >= area.height())
             break;
-        if (line.items.isEmpty() || !inkBand(inside, line).intersects(event->rect()))
+        if (line.items.isEmpty() || !inkBand(area, line, scrolled).intersects(event->rect()))
             continue;
         const PanelFace& face = CachedPanelFace(line.pointSize, line.bold);
         painter.setFont(face.font);
-        const int baseline = inside.top() + line.top + face.metrics.ascent();
+        const int baseline = area.top() + line.top - scrolled + face.metrics.ascent();
         for (qsizetype i = 0; i < line.items.size(); ++i)
-            if (line.lefts[i] < inside.width())
-                painter.drawText(inside.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));
+            if (line.lefts[i] < area.width())
+                painter.drawText(area.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
