@@ -24,6 +24,8 @@ AudienceLabel* AudienceList::makeItem(int index)
     label->setLook(m_itemLook);
     if (m_arrangement == Arrangement::Rungs)
         label->setSizing(AudienceLabel::Sizing::Sample, QStringLiteral("£1,000"));
+    else
+        label->setWrap(true); // a long name may take two lines
     return label;
 }
 
@@ -92,8 +94,9 @@ void AudienceList::arrange()
         }
         return;
     }
-    // Columns of at most five names, filled downwards; every name in the type
-    // of the one that needs the smallest, so that the names look alike.
+    // Columns of at most five names, filled downwards; no name larger than
+    // the middle one, so that the names look alike, while a very long one
+    // alone is made smaller.
     const int columns = std::clamp((shown + 4) / 5, 1, 4);
     const int rows = (shown + columns - 1) / columns;
     const double cellWidth = double(width()) / columns;
@@ -108,11 +111,11 @@ void AudienceList::arrange()
         m_items[i]->setGeometry(left, top, int(std::lround((column + 1) * cellWidth)) - gap - left,
                                 int(std::lround((row + 1) * cellHeight)) - top);
     }
-    int smallest = 0;
-    for (int i = 0; i < shown; ++i) {
-        const int size = m_items[i]->fitted().font.pixelSize();
-        smallest = i == 0 ? size : std::min(smallest, size);
-    }
+    QList<int> sizes;
     for (int i = 0; i < shown; ++i)
-        m_items[i]->setLargestPixelSize(smallest);
+        sizes.append(m_items[i]->fitted().font.pixelSize());
+    std::sort(sizes.begin(), sizes.end());
+    const int middle = sizes.at(sizes.size() / 2);
+    for (int i = 0; i < shown; ++i)
+        m_items[i]->setLargestPixelSize(middle);
 }
