@@ -3,8 +3,6 @@
 
 #include "feed/AudienceText.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -53,8 +51,17 @@ AudienceScene SceneOf(const ShowSnapshot& shot)
 {
     AudienceScene scene;
     scene.stage = stageOf(shot);
-    for (int rung = 0; rung < kChainRungs; ++rung)
-        scene.chain[rung] = PoundsText(shot.chainValues[kChainRungs - rung]);
+    // The chain's values seldom change: their texts are kept from the last scene.
+    static std::array<int, kChainRungs> lastValues{};
+    static std::array<QString, kChainRungs> lastTexts;
+    for (int rung = 0; rung < kChainRungs; ++rung) {
+        const int value = shot.chainValues[kChainRungs - rung];
+        if (lastTexts[rung].isEmpty() || lastValues[rung] != value) {
+            lastValues[rung] = value;
+            lastTexts[rung] = PoundsText(value);
+        }
+        scene.chain[rung] = lastTexts[rung];
+    }
     scene.chainLevel = std::clamp(shot.chainLevel, 0, kChainRungs);
     scene.bank = PoundsText(WholePounds(double(shot.roundBank)));
     scene.total = PoundsText(shot.eveningTotal());
@@ -85,8 +92,13 @@ AudienceScene SceneOf(const ShowSnapshot& shot)
 QStringList MessageLines(const QString& message)
 {
     QStringList lines;
-    for (const QString& line : message.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-        if (const QString plain = line.simplified(); !plain.isEmpty())
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= message.size(); ++at) {
+        if (at < message.size() && message[at] != u'\r' && message[at] != u'\n')
+            continue;
+        if (const QString plain = message.mid(start, at - start).simplified(); !plain.isEmpty())
             lines.append(plain);
+        start = at + 1;
+    }
     return lines;
 }
