@@ -42,7 +42,8 @@ double percentile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
 }
 
-// Anonymous memory of the process (its heap and images), in KiB.
+// Anonymous memory of the process (its heap and images), in KiB. On an X
+// server the window's image lies in memory shared with the server instead.
 long anonymousKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -81,12 +82,13 @@ struct Answer {
     int correctBefore; // untimed correct answers before each call, cycling up to this
 };
 
-void rememberPlace(const QString& screen, QRect windowed, bool fullScreen)
+void rememberPlace(const QString& screen, int index, QRect windowed, bool fullScreen)
 {
     QSettings settings(QSettings::UserScope, QStringLiteral("quandrel"), QStringLiteral("quandrel"));
     settings.clear();
     settings.beginGroup(QStringLiteral("AudienceDisplay"));
     settings.setValue(QStringLiteral("screen"), screen);
+    settings.setValue(QStringLiteral("screenIndex"), index);
     settings.setValue(QStringLiteral("windowed"), windowed);
     settings.setValue(QStringLiteral("fullScreen"), fullScreen);
     settings.setValue(QStringLiteral("screens"), int(QGuiApplication::screens().size()));
@@ -230,7 +232,7 @@ int main(int argc, char** argv)
                                                              : QGuiApplication::primaryScreen();
     const QRect windowed(second->availableGeometry().topLeft() + QPoint(40, 40), QSize(1280, 720));
     const long before = anonymousKiB();
-    rememberPlace(second->name(), windowed, false);
+    rememberPlace(second->name(), int(QGuiApplication::screens().indexOf(second)), windowed, false);
     AudienceDisplay* display = openDisplay(show);
     if (!display) {
         std::fprintf(stderr, "the display did not open\n");
@@ -242,7 +244,7 @@ int main(int argc, char** argv)
     report("a window", windowedSize);
     closeDisplay(show);
     const long afterClose = anonymousKiB();
-    rememberPlace(second->name(), windowed, true);
+    rememberPlace(second->name(), int(QGuiApplication::screens().indexOf(second)), windowed, true);
     display = openDisplay(show);
     const QSize fullSize = display->size();
     const long fullKiB = anonymousKiB();

@@ -112,8 +112,8 @@ void AudienceDisplay::setFullScreenShown(bool fullScreen)
 
 AudiencePlace AudienceDisplay::place() const
 {
-    return {screen() ? screen()->name() : QString(), m_windowed, m_fullScreen,
-            int(QGuiApplication::screens().size())};
+    return {screen() ? screen()->name() : QString(), int(QGuiApplication::screens().indexOf(screen())), m_windowed,
+            m_fullScreen, int(QGuiApplication::screens().size())};
 }
 
 void AudienceDisplay::moveEvent(QMoveEvent* event)

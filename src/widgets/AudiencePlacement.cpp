@@ -12,9 +12,13 @@ namespace {
 
 const QString kPlaceGroup = QStringLiteral("AudienceDisplay");
 
-QScreen* screenNamed(const QString& name)
+// The screen of that name; of several so named, the one at that place.
+QScreen* screenNamed(const QString& name, int index)
 {
-    for (QScreen* screen : QGuiApplication::screens())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (index >= 0 && index < screens.size() && screens[index]->name() == name)
+        return screens[index];
+    for (QScreen* screen : screens)
         if (screen->name() == name)
             return screen;
     return nullptr;
@@ -49,7 +53,7 @@ AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved,
     if (!mainScreen)
         mainScreen = QGuiApplication::primaryScreen();
     if (saved && saved->screenCount == screens.size())
-        if (QScreen* screen = screenNamed(saved->screenName))
+        if (QScreen* screen = screenNamed(saved->screenName, saved->screenIndex))
             return {screen, keptOnScreen(saved->windowed, screen), saved->fullScreen};
     for (QScreen* screen : screens)
         if (screen != mainScreen)
@@ -65,6 +69,7 @@ std::optional<AudiencePlace> ReadAudiencePlace()
         return std::nullopt;
     AudiencePlace place;
     place.screenName = settings->value(QStringLiteral("screen")).toString();
+    place.screenIndex = settings->value(QStringLiteral("screenIndex"), -1).toInt();
     place.windowed = settings->value(QStringLiteral("windowed")).toRect();
     place.fullScreen = settings->value(QStringLiteral("fullScreen")).toBool();
     place.screenCount = settings->value(QStringLiteral("screens")).toInt();
@@ -76,6 +81,7 @@ void SaveAudiencePlace(const AudiencePlace& place)
     const auto settings = ProgramSettings();
     settings->beginGroup(kPlaceGroup);
     settings->setValue(QStringLiteral("screen"), place.screenName);
+    settings->setValue(QStringLiteral("screenIndex"), place.screenIndex);
     settings->setValue(QStringLiteral("windowed"), place.windowed);
     settings->setValue(QStringLiteral("fullScreen"), place.fullScreen);
     settings->setValue(QStringLiteral("screens"), place.screenCount);

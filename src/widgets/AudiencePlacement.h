@@ -13,6 +13,7 @@ class QScreen;
 
 struct AudiencePlace {
     QString screenName;
+    int screenIndex = -1;    // its place among the screens, telling apart screens of one name
     QRect windowed;          // the window's place when it is not full screen
     bool fullScreen = false;
     int screenCount = 0;     // how many screens there were
