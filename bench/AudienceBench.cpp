@@ -27,12 +27,16 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
 
-constexpr int kCalls = 300;
+// Calls a measurement; QUANDREL_BENCH_CALLS changes it.
+const int kCalls = qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS") > 0
+    ? qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS")
+    : 300;
 
 double percentile(std::vector<double> values, double share)
 {
@@ -53,6 +57,15 @@ long anonymousKiB()
         if (line.startsWith("RssAnon:"))
             return line.mid(8).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// The calling thread's processor time in milliseconds: what the work itself
+// cost, whatever else the machine was running.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double msSince(const QElapsedTimer& clock)
@@ -124,6 +137,7 @@ void repaintTimes(BenchShow& show, AudienceDisplay& display, const Answer& answe
 {
     std::vector<double> toRepainted;
     std::vector<double> displayRepaint;
+    std::vector<double> displayCpu;
     startRound(show);
     for (int call = 0; call < kCalls; ++call) {
         for (int before = 0; before < call % (answer.correctBefore + 1); ++before)
@@ -134,16 +148,19 @@ void repaintTimes(BenchShow& show, AudienceDisplay& display, const Answer& answe
         answer.button->click();
         QCoreApplication::sendPostedEvents(&show.window(), QEvent::UpdateRequest);
         const double mainDone = msSince(clock);
+        const double cpuBefore = cpuMs();
         QCoreApplication::sendPostedEvents(&display, QEvent::UpdateRequest);
         const double displayDone = msSince(clock);
+        displayCpu.push_back(cpuMs() - cpuBefore);
         toRepainted.push_back(displayDone);
         displayRepaint.push_back(displayDone - mainDone);
     }
     stopRound(show);
     std::printf("%-8s click to display repainted: median %6.2f ms, 95th %6.2f ms, max %6.2f ms;"
-                " display repaint alone: median %6.2f ms, 95th %6.2f ms\n",
+                " display repaint alone: median %6.2f ms, 95th %6.2f ms, processor time median %6.2f ms\n",
                 answer.name, Median(toRepainted), percentile(toRepainted, 0.95),
-                percentile(toRepainted, 1.0), Median(displayRepaint), percentile(displayRepaint, 0.95));
+                percentile(toRepainted, 1.0), Median(displayRepaint), percentile(displayRepaint, 0.95),
+                Median(displayCpu));
 }
 
 // The display's own part of each handler: from the feed's call of the

@@ -15,6 +15,9 @@ QFont displayFace(bool bold)
     face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
     face.setStyleHint(QFont::SansSerif);
     face.setBold(bold);
+    // Big type needs no hinting; without it the outlines are not run through
+    // the font's hinting program on every repaint.
+    face.setHintingPreference(QFont::PreferNoHinting);
     face.setPixelSize(12);
     return face;
 }
@@ -61,7 +64,7 @@ void AudienceLabel::setLook(const AudienceLook& look)
     const bool refont = look.bold != m_look.bold;
     m_look = look;
     if (refont)
-        m_fitStale = true;
+        forgetFits();
     update();
 }
 
@@ -74,7 +77,7 @@ void AudienceLabel::setAlignment(Qt::Alignment alignment)
 void AudienceLabel::setWrap(bool wrap)
 {
     m_wrap = wrap;
-    m_fitStale = true;
+    forgetFits();
     update();
 }
 
@@ -82,7 +85,7 @@ void AudienceLabel::setSizing(Sizing sizing, const QString& sample)
 {
     m_sizing = sizing;
     m_sample = sample;
-    m_fitStale = true;
+    forgetFits();
     update();
 }
 
@@ -91,7 +94,7 @@ void AudienceLabel::setLargestPixelSize(int pixels)
     if (pixels == m_largestPixelSize)
         return;
     m_largestPixelSize = pixels;
-    m_fitStale = true;
+    forgetFits();
     update();
 }
 
@@ -111,6 +114,12 @@ void AudienceLabel::setSelected(bool selected)
 void AudienceLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    forgetFits();
+}
+
+void AudienceLabel::forgetFits()
+{
+    m_fits.clear();
     m_fitStale = true;
 }
 
@@ -128,16 +137,34 @@ QRectF AudienceLabel::textBox() const
 void AudienceLabel::refit()
 {
     TextFitRequest request;
+    if (m_sizing == Sizing::StableDigits && m_lines.size() == 1)
+        request.sample = zeroedDigits(m_lines.first());
+    else if (m_sizing == Sizing::Sample)
+        request.sample = m_sample;
+    const QString key = request.sample.isEmpty() ? m_lines.join(u'\n') : request.sample;
+    if (const auto known = m_fits.constFind(key); known != m_fits.cend()) {
+        m_fitted = *known;
+        if (!request.sample.isEmpty()) {
+            // Sized by the sample: the font holds, the lines are this text's.
+            m_fitted.lines = m_lines;
+            qreal widest = 0;
+            for (const QString& line : m_lines)
+                widest = std::max(widest, InkWidth(m_fitted.font, line));
+            m_fitted.size.setWidth(widest);
+        }
+        m_fitStale = false;
+        return;
+    }
     request.paragraphs = m_lines;
     request.box = textBox().size();
     request.face = displayFace(m_look.bold);
     request.largestPixelSize = m_largestPixelSize > 0 ? m_largestPixelSize : height();
     request.wrap = m_wrap;
-    if (m_sizing == Sizing::StableDigits && m_lines.size() == 1)
-        request.sample = zeroedDigits(m_lines.first());
-    else if (m_sizing == Sizing::Sample)
-        request.sample = m_sample;
     m_fitted = FitText(request);
+    constexpr qsizetype kKeptFits = 64;
+    if (m_fits.size() >= kKeptFits)
+        m_fits.clear();
+    m_fits.insert(key, m_fitted);
     m_fitStale = false;
 }
 

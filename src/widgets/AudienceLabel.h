@@ -7,6 +7,7 @@
 #include "widgets/AudienceTextFit.h"
 
 #include <QColor>
+#include <QHash>
 #include <QWidget>
 
 struct AudienceLook {
@@ -60,6 +61,7 @@ protected:
 
 private:
     void refit();
+    void forgetFits();
     QRectF textBox() const;
 
     QString m_text;
@@ -74,4 +76,7 @@ private:
     bool m_selected = false;
     mutable FittedText m_fitted;
     mutable bool m_fitStale = true;
+    // Fits made in the present size, by the text they were sized by: names,
+    // amounts and times come back, and a fit is a search over type sizes.
+    QHash<QString, FittedText> m_fits;
 };
