@@ -82,6 +82,22 @@ void press(QPushButton* button, int times = 1)
         button->click();
 }
 
+class ActivationCount : public QObject {
+public:
+    int of(QObject* window) const { return m_counts.value(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> m_counts;
+};
+
 } // namespace
 
 class AudienceDisplayTest : public QObject {
@@ -307,6 +323,9 @@ void AudienceDisplayTest::neverTakesFocusOrActivation()
     MainControls& ui = m_show->ui();
     // Written behind the program's back: a listing of the roster would show it.
     m_show->writeRoster(CrLfLines({"Kim"}));
+    // Every activation any window gets.
+    ActivationCount activations;
+    qApp->installEventFilter(&activations);
 
     AudienceDisplay* display = open();
     QVERIFY(display);
@@ -339,6 +358,11 @@ void AudienceDisplayTest::neverTakesFocusOrActivation()
     QTRY_VERIFY(window.isActiveWindow());
     QTRY_COMPARE(m_show->names(), QStringList{"Sam"});
     QVERIFY(display->isVisible());
+    // An X server gives a window that takes no focus no activation at all; the
+    // offscreen platform activates every window it shows, and the display hands
+    // the activation straight back.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(activations.of(display), 0);
 }
 
 void AudienceDisplayTest::layoutFitsEveryStage_data()
