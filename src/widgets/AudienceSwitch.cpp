@@ -25,6 +25,15 @@ AudienceSwitch::AudienceSwitch(QWidget* mainWindow, QAction* item, ShowFeed& fee
     connect(m_item, &QAction::triggered, this, &AudienceSwitch::setOpen);
 }
 
+AudienceSwitch::~AudienceSwitch()
+{
+    if (AudienceDisplay* display = m_display) {
+        display->disconnect(this);
+        display->close();
+        delete display;
+    }
+}
+
 void AudienceSwitch::setOpen(bool open)
 {
     if (open == bool(m_display)) {

@@ -20,6 +20,8 @@ class AudienceSwitch : public QObject {
     Q_OBJECT
 public:
     AudienceSwitch(QWidget* mainWindow, QAction* item, ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow);
+    // Closes the display (keeping its place) and deletes it with the main window.
+    ~AudienceSwitch() override;
 
     // The open display; none while it is closed.
     AudienceDisplay* display() const { return m_display; }
