@@ -16,6 +16,7 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "state/StartupHandlers.h"
+#include "widgets/AudienceSwitch.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
 #include "widgets/TextPanelAccessible.h"
@@ -34,6 +35,8 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     TextPanelAccessible::installFactory();
     m_ui = BuildMainWindow(this);
     new MenuShortcutGuard(this);
+    m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, m_feed,
+                                    [this] { return TakeSnapshot(m_state, m_progress); });
     m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();
     RunHandler(m_context, OnWindowLoad);

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 class ActivationWatch;
+class AudienceSwitch;
 class MessageSeam;
 
 class QuandrelWindow : public QMainWindow {
@@ -31,6 +32,7 @@ public:
     ListDialogs& lists() { return m_lists; }
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
+    AudienceSwitch& audience() { return *m_audience; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,5 +49,6 @@ private:
     ShowFeed m_feed;
     ShowContext m_context;
     ActivationWatch* m_activation = nullptr;
+    AudienceSwitch* m_audience = nullptr;
     bool m_shownBefore = false;
 };

@@ -57,5 +57,6 @@ struct MainControls {
     QAction* logo = nullptr;
     QAction* Velmora = nullptr;
     QAction* ongoingstats = nullptr;
+    QAction* audiencedisplay = nullptr;
     QAction* About = nullptr;
 };

@@ -51,6 +51,10 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     ui.logo->setChecked(true);
     ui.Velmora = item(ui.statistics, "Velmora", QStringLiteral("Velmora"), QKeySequence(), true);
     ui.ongoingstats = item(ui.statistics, "ongoingstats", QStringLiteral("Ongoing Stats"), QKeySequence(), true);
+    // Items added to the program stand after a separator.
+    ui.statistics->addSeparator();
+    ui.audiencedisplay = item(ui.statistics, "audiencedisplay", QStringLiteral("Audience Display"),
+                              QKeySequence(Qt::CTRL | Qt::Key_D), true);
 
     // A top-level item with no items of its own.
     ui.About = bar->addAction(QStringLiteral("About"));
