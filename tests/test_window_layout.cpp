@@ -226,7 +226,9 @@ void WindowLayoutTest::menuBar()
         for (QAction* action : m_show->window().findChild<QMenu*>(
                  title == QLatin1String("Players") ? "people" : title == QLatin1String("Saved") ? "saved" : "statistics")
                  ->actions()) {
-            QVERIFY(!action->isSeparator());
+            // What the program adds beyond these items stands below a separator.
+            if (action->isSeparator())
+                break;
             shownCaptions.append(action->text());
         }
         QCOMPARE(shownCaptions, captions[title]);

@@ -5,6 +5,7 @@
 
 #include "feed/ShowFeed.h"
 #include "files/RosterStore.h"
+#include "record/EveningRecorder.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 
 class ActivationWatch;
+class EveningChartWindow;
 class MessageSeam;
 
 class QuandrelWindow : public QMainWindow {
@@ -31,12 +33,17 @@ public:
     ListDialogs& lists() { return m_lists; }
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
+    EveningRecorder& evening() { return m_evening; }
+    // The Evening Chart window, once it has been opened.
+    EveningChartWindow* eveningChart() const { return m_eveningChart; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void wireEvents();
+    void exportEvening();
+    void openEveningChart();
 
     ShowState m_state;
     ShowProgress m_progress;
@@ -46,6 +53,8 @@ private:
     WidgetScreen m_screen;
     ShowFeed m_feed;
     ShowContext m_context;
+    EveningRecorder m_evening;
+    EveningChartWindow* m_eveningChart = nullptr;
     ActivationWatch* m_activation = nullptr;
     bool m_shownBefore = false;
 };
