@@ -24,6 +24,7 @@ constexpr std::array<QRgb, 10> kPlayerHues = {0x1b5fa8, 0xd1402a, 0x2e8b3d, 0x8e
                                               0x0f8f8f, 0xb8336a, 0x6b4f2a, 0x4d4d4d, 0x7a9a01};
 
 const QString kNoRoundsYet = QStringLiteral("No rounds played yet");
+const QString kVotedOffNote = QStringLiteral("\u00D7  voted off after this round");
 
 // A step of 1, 2, 2.5 or 5 times a power of ten that splits the range into
 // about as many parts as asked.
@@ -133,27 +134,34 @@ void EveningChartDrawing::layOut()
         tickWidth = std::max(tickWidth, metrics.horizontalAdvance(strengthTick(value)));
     const double left = m_area.left() + m_margin + m_line + m_margin * 0.5 + tickWidth + 6;
 
-    // Right: the legends, in as many columns as the players need.
-    const double swatch = m_line * 2.2;
+    // Right: the legends. The players' legend takes as many columns as they
+    // need, in smaller letters where the whole of every name would not fit.
     double bankLegendWidth = 0;
     for (const QString& text : {QStringLiteral("Round bank"), QStringLiteral("Running total")})
         bankLegendWidth = std::max(bankLegendWidth, metrics.horizontalAdvance(text));
-    double labelWidth = metrics.horizontalAdvance(kNoRoundsYet) / 2;
-    for (int player = 0; player < m_series.players.size(); ++player) {
-        const StrengthLine& line = m_series.players[player];
-        QString label = line.label;
-        if (line.votedOff)
-            label += QStringLiteral(" (off after round %1)").arg(m_series.roundNumbers[line.lastRound()]);
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
-    }
-    const double rowHeight = m_line * 1.25;
-    const int rowsThatFit = std::max(1, int(strengthHeight / rowHeight));
+    const double widest = m_area.width() * 0.42;
+    double legendWidth = std::min(m_line * 2.2 + m_margin * 1.5 + bankLegendWidth, widest);
     const int players = int(m_series.players.size());
-    m_legendColumns = std::max(1, (players + rowsThatFit - 1) / rowsThatFit);
-    const double columnWidth = swatch + m_margin * 0.5 + labelWidth + m_margin;
-    const double legendWidth = std::min(std::max(swatch + m_margin * 0.5 + bankLegendWidth + m_margin,
-                                                 columnWidth * m_legendColumns),
-                                        m_area.width() * 0.42);
+    const bool anyVotedOff = std::any_of(m_series.players.begin(), m_series.players.end(),
+                                         [](const StrengthLine& line) { return line.votedOff; });
+    for (int size = pixels; size >= 8; --size) {
+        m_legendFont = m_font;
+        m_legendFont.setPixelSize(size);
+        const QFontMetricsF legendMetrics(m_legendFont);
+        m_legendRow = legendMetrics.height() * 1.25;
+        double labelWidth = 0;
+        for (const StrengthLine& line : m_series.players)
+            labelWidth = std::max(labelWidth, legendMetrics.horizontalAdvance(line.label));
+        const int rows = std::max(1, int(strengthHeight / m_legendRow) - (anyVotedOff ? 1 : 0));
+        m_legendRows = rows;
+        m_legendColumns = std::max(1, (players + rows - 1) / rows);
+        const double columnWidth = legendMetrics.height() * 2.2 + m_margin * 1.5 + labelWidth;
+        const double wanted = std::max(legendWidth, columnWidth * m_legendColumns);
+        if (wanted <= widest || size == 8) {
+            legendWidth = std::min(wanted, widest);
+            break;
+        }
+    }
     const double right = std::max(left + 2, m_area.right() - m_margin - legendWidth - m_margin);
 
     m_bankPlot = QRectF(left, bankTop, right - left, bankHeight);
@@ -292,7 +300,7 @@ void EveningChartDrawing::paintBanks(QPainter& painter) const
         // total above; over the bar when the bar is too low to hold it.
         const QString amount = poundsText(double(m_series.banks[round]));
         const double slot = m_bankPlot.width() / double(rounds);
-        if (metrics.horizontalAdvance(amount) + 4 <= slot) {
+        if (metrics.horizontalAdvance(amount) + m_margin <= slot) {
             const double top = bar.height() >= m_line + 4 ? bar.bottom() - m_line - 2 : bar.top() - m_line - 2;
             painter.setPen(kChartInk);
             painter.drawText(QRectF(bar.center().x() - slot / 2, top, slot, m_line), Qt::AlignHCenter | Qt::AlignBottom,
@@ -390,27 +398,33 @@ void EveningChartDrawing::paintBankLegend(QPainter& painter) const
 
 void EveningChartDrawing::paintPlayerLegend(QPainter& painter) const
 {
-    const double swatch = m_line * 2.2;
-    const double row = m_line * 1.25;
-    const int rowsThatFit = std::max(1, int(m_playerLegend.height() / row));
+    const QFontMetricsF metrics(m_legendFont);
+    const double swatch = metrics.height() * 2.2;
+    const double row = m_legendRow;
     const double columnWidth = m_playerLegend.width() / m_legendColumns;
-    const QFontMetricsF metrics(m_font);
-    painter.setFont(m_font);
+    const double textWidth = columnWidth - swatch - m_margin;
+    painter.setFont(m_legendFont);
+    bool anyVotedOff = false;
     for (int player = 0; player < m_series.players.size(); ++player) {
         const StrengthLine& line = m_series.players[player];
-        const double x = m_playerLegend.left() + (player / rowsThatFit) * columnWidth;
-        const double y = m_playerLegend.top() + (player % rowsThatFit) * row;
+        anyVotedOff = anyVotedOff || line.votedOff;
+        const double x = m_playerLegend.left() + (player / m_legendRows) * columnWidth;
+        const double y = m_playerLegend.top() + (player % m_legendRows) * row;
         const QPointF middle(x + swatch / 2, y + row / 2);
         painter.setPen(QPen(playerColour(player), 2, dashedPlayer(player) ? Qt::DashLine : Qt::SolidLine,
                             Qt::RoundCap));
         painter.drawLine(QPointF(x, middle.y()), QPointF(x + swatch, middle.y()));
-        paintMark(painter, player, middle, line.votedOff);
-        QString label = line.label;
-        if (line.votedOff)
-            label += QStringLiteral(" (off after round %1)").arg(m_series.roundNumbers[line.lastRound()]);
-        const double textWidth = columnWidth - swatch - m_margin * 0.5;
+        paintMark(painter, player, middle, false);
         painter.setPen(kChartInk);
         painter.drawText(QRectF(x + swatch + m_margin * 0.5, y, textWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(label, Qt::ElideRight, textWidth));
+                         metrics.elidedText(line.label, Qt::ElideRight, textWidth));
+    }
+    // What the cross at the end of a line means.
+    if (anyVotedOff) {
+        const double y = m_playerLegend.top() + std::min<int>(m_legendRows, int(m_series.players.size())) * row;
+        painter.setPen(kChartAxis);
+        painter.drawText(QRectF(m_playerLegend.left(), y, m_playerLegend.width(), row),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(kVotedOffNote, Qt::ElideRight, m_playerLegend.width()));
     }
 }

@@ -63,6 +63,9 @@ private:
     QRectF m_area;
     QFont m_font;
     QFont m_titleFont;
+    QFont m_legendFont;
+    double m_legendRow = 15;
+    int m_legendRows = 1;
     double m_line = 12;   // a line of text, in pixels
     double m_margin = 8;
     QRectF m_bankPlot;
