@@ -5,6 +5,7 @@
 // the "evening table", saves the picture as PNG, and goes with the main window.
 #include "files/NumberText.h"
 #include "record/EveningSeries.h"
+#include "support/DocumentsFolder.h"
 #include "support/FileDialogDriver.h"
 #include "support/ShowFixture.h"
 #include "widgets/EveningChartDrawing.h"
@@ -95,11 +96,16 @@ void playAndStop(ShowFixture& show, const char* presses)
 class EveningChartTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_documents = UseDocumentsFolder(m_home.filePath(QStringLiteral("Documents"))); }
     void pictureShowsEveryRoundAndPlayer_data();
     void pictureShowsEveryRoundAndPlayer();
     void windowFollowsTheRecordWithTheSameFigures();
     void saveImageWritesThePicture();
     void goesWithTheMainWindow();
+
+private:
+    QTemporaryDir m_home;
+    QString m_documents;
 };
 
 void EveningChartTest::pictureShowsEveryRoundAndPlayer_data()
@@ -229,7 +235,7 @@ void EveningChartTest::saveImageWritesThePicture()
     QVERIFY(*seen);
     QCOMPARE(filters, QStringList{QStringLiteral("PNG images (*.png)")});
     const QString day = show.window().evening().record().rounds.at(0).started.date().toString(u"yyyy-MM-dd");
-    QVERIFY2(offered.endsWith(QStringLiteral("/quandrel-") + day + QStringLiteral(".png")), qPrintable(offered));
+    QCOMPARE(offered, m_documents + QStringLiteral("/quandrel-") + day + QStringLiteral(".png"));
     QImage saved(target);
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), chart->chart()->picture().size());

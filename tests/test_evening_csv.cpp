@@ -6,6 +6,7 @@
 #include "record/EveningCsv.h"
 #include "record/EveningExport.h"
 #include "support/CsvReadBack.h"
+#include "support/DocumentsFolder.h"
 #include "support/RosterBytes.h"
 #include "support/ScratchMount.h"
 #include "support/ScriptedMessages.h"
@@ -96,12 +97,16 @@ bool exportTo(const EveningRecord& record, ScriptedMessages& messages, const QSt
 class EveningCsvTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { UseDocumentsFolder(m_home.filePath(QStringLiteral("Documents"))); }
     void bytesForAnEveningOfHostileNames();
     void readBackIntactByACsvReader();
     void nothingPlayedYetWritesNothing();
     void cancelledWritesNothing();
     void failureIsToldAndOldFileKept_data();
     void failureIsToldAndOldFileKept();
+
+private:
+    QTemporaryDir m_home;
 };
 
 void EveningCsvTest::bytesForAnEveningOfHostileNames()
@@ -117,7 +122,7 @@ void EveningCsvTest::bytesForAnEveningOfHostileNames()
     QCOMPARE(ReadBytes(path), kHostileBytes);
     QVERIFY(messages.events().isEmpty());
     // Offered in the documents folder, named after the evening's day.
-    QCOMPARE(suggested, QDir(EveningExportFolder()).filePath(QStringLiteral("quandrel-2024-11-08.csv")));
+    QCOMPARE(suggested, m_home.filePath(QStringLiteral("Documents/quandrel-2024-11-08.csv")));
 }
 
 void EveningCsvTest::readBackIntactByACsvReader()

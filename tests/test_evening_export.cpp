@@ -4,6 +4,7 @@
 // and with the names the show gave; with no round played nothing is asked.
 #include "round/RoundClock.h"
 #include "support/CsvReadBack.h"
+#include "support/DocumentsFolder.h"
 #include "support/FileDialogDriver.h"
 #include "support/ShowFixture.h"
 #include "widgets/TextPanel.h"
@@ -64,12 +65,7 @@ private:
 
 void EveningExportTest::initTestCase()
 {
-    // The user's documents folder, in a place of the test's own.
-    m_documents = m_home.filePath(QStringLiteral("Papers"));
-    const QString config = m_home.filePath(QStringLiteral("config"));
-    WriteBytes(config + QStringLiteral("/user-dirs.dirs"),
-               "XDG_DOCUMENTS_DIR=\"" + m_documents.toUtf8() + "\"\n");
-    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    m_documents = UseDocumentsFolder(m_home.filePath(QStringLiteral("Papers")));
 }
 
 void EveningExportTest::menusHoldTheNewItems()
