@@ -1,9 +1,10 @@
 #!/bin/sh
 # Takes the pictures of the main window in play that the README shows, on a
 # virtual X server: main-window.png at one screen pixel to a pixel, and
-# main-window-2x.png on a screen of twice the density. Installs what is
-# missing, builds the driver (tools/screenshot) in build-screenshot, and writes
-# both pictures to the folder given, docs by default.
+# main-window-2x.png on a screen of twice the density; and evening-chart.png,
+# the Evening Chart window after an evening of four rounds. Installs what is
+# missing, builds the drivers (tools/screenshot) in build-screenshot, and
+# writes the pictures to the folder given, docs by default.
 # Usage: tools/screenshot.sh [output-folder]
 set -eu
 
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh xvfb xauth
 cmake -S . -B build-screenshot -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-screenshot -j "$(nproc)" --target main_window_shot
+cmake --build build-screenshot -j "$(nproc)" --target main_window_shot evening_chart_shot
 shot="build-screenshot/tools/screenshot/main_window_shot"
 
 # The density comes from these runs alone, whatever the calling shell has set.
@@ -24,3 +25,5 @@ export QT_QPA_PLATFORM=xcb
 
 xvfb-run -a -s "-screen 0 1024x640x24 -dpi 96" "$shot" "$out/main-window.png"
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1280x24 -dpi 192" "$shot" "$out/main-window-2x.png"
+xvfb-run -a -s "-screen 0 1024x800x24 -dpi 96" build-screenshot/tools/screenshot/evening_chart_shot \
+  "$out/evening-chart.png"

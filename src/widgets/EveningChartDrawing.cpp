@@ -79,7 +79,7 @@ void EveningChartDrawing::layOut()
 {
     // Letters grow with the window, within reason.
     const double shorter = std::min(m_area.width(), m_area.height() * 1.4);
-    const int pixels = std::clamp(int(std::lround(shorter / 62.0)), 10, 18);
+    const int pixels = std::clamp(int(std::lround(shorter / 54.0)), 10, 18);
     m_font = PanelFont(10);
     m_font.setPixelSize(pixels);
     m_titleFont = m_font;
@@ -157,8 +157,9 @@ void EveningChartDrawing::layOut()
         m_legendColumns = std::max(1, (players + rows - 1) / rows);
         const double columnWidth = legendMetrics.height() * 2.2 + m_margin * 1.5 + labelWidth;
         const double wanted = std::max(legendWidth, columnWidth * m_legendColumns);
-        if (wanted <= widest || size == 8) {
-            legendWidth = std::min(wanted, widest);
+        const double note = anyVotedOff ? legendMetrics.horizontalAdvance(kVotedOffNote) + m_margin : 0;
+        if (std::max(wanted, note) <= widest || size == 8) {
+            legendWidth = std::min(std::max(wanted, note), widest);
             break;
         }
     }
