@@ -26,7 +26,10 @@ public:
     void take(const ShowSnapshot& shot);
 
     const EveningRecord& record() const { return m_record; }
-    // Puts a whole record in place, as one kept elsewhere (the journal) holds it.
+    // Puts a whole record in place, as one kept elsewhere (the journal) holds
+    // it. Rounds are taken by their number: the show's progress must go on
+    // from the record's last round (ShowProgress::roundNumber and roundEnded)
+    // for the next round end to be taken.
     void setRecord(const EveningRecord& record);
 
 signals:
