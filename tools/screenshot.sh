@@ -1,10 +1,12 @@
 #!/bin/sh
 # Takes the pictures of the main window in play that the README shows, on a
 # virtual X server: main-window.png at one screen pixel to a pixel, and
-# main-window-2x.png on a screen of twice the density; and audience-display.png,
+# main-window-2x.png on a screen of twice the density; audience-display.png,
 # the audience display full screen on a second screen of 1280 x 720 during a
-# round. Installs what is missing, builds the drivers (tools/screenshot) in
-# build-screenshot, and writes the pictures to the folder given, docs by default.
+# round; and evening-chart.png, the Evening Chart window after an evening of
+# four rounds. Installs what is missing, builds the drivers (tools/screenshot)
+# in build-screenshot, and writes the pictures to the folder given, docs by
+# default.
 # Usage: tools/screenshot.sh [output-folder]
 set -eu
 
@@ -15,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh xvfb xauth
 cmake -S . -B build-screenshot -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-screenshot -j "$(nproc)" --target main_window_shot audience_display_shot
+cmake --build build-screenshot -j "$(nproc)" --target main_window_shot audience_display_shot evening_chart_shot
 shot="build-screenshot/tools/screenshot/main_window_shot"
 audience="build-screenshot/tools/screenshot/audience_display_shot"
 
@@ -28,3 +30,5 @@ xvfb-run -a -s "-screen 0 1024x640x24 -dpi 96" "$shot" "$out/main-window.png"
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1280x24 -dpi 192" "$shot" "$out/main-window-2x.png"
 # Two X screens: the main window on the first, the audience display on the second.
 xvfb-run -a -s "-screen 0 1024x640x24 -screen 1 1280x720x24 -dpi 96" "$audience" "$out/audience-display.png" round
+xvfb-run -a -s "-screen 0 1024x800x24 -dpi 96" build-screenshot/tools/screenshot/evening_chart_shot \
+  "$out/evening-chart.png"

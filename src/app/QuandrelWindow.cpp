@@ -7,6 +7,7 @@
 #include "feed/RunHandler.h"
 #include "listfiles/LoadPlayerList.h"
 #include "listfiles/SavePlayerList.h"
+#include "record/EveningExport.h"
 #include "roster/AddPlayer.h"
 #include "roster/RemovePlayer.h"
 #include "roster/SetPlayers.h"
@@ -17,8 +18,10 @@
 #include "round/RoundStart.h"
 #include "state/StartupHandlers.h"
 #include "widgets/AudienceSwitch.h"
+#include "widgets/EveningChartWindow.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
+#include "widgets/SaveFileChoice.h"
 #include "widgets/TextPanelAccessible.h"
 
 #include <QAction>
@@ -37,6 +40,7 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     new MenuShortcutGuard(this);
     m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, m_feed,
                                     [this] { return TakeSnapshot(m_state, m_progress); });
+    m_evening.listen(m_feed);
     m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();
     RunHandler(m_context, OnWindowLoad);
@@ -75,6 +79,27 @@ void QuandrelWindow::wireEvents()
     route(this, m_ui.Velmora, &QAction::triggered, ToggleVelmora);
     route(this, m_ui.ongoingstats, &QAction::triggered, ToggleOngoingStats);
     route(this, m_ui.About, &QAction::triggered, ShowAbout);
+
+    // The evening's record changes nothing of the show: these only read it.
+    connect(m_ui.exportevening, &QAction::triggered, this, &QuandrelWindow::exportEvening);
+    connect(m_ui.eveningchart, &QAction::triggered, this, &QuandrelWindow::openEveningChart);
+}
+
+void QuandrelWindow::exportEvening()
+{
+    ExportEvening(m_evening.record(), m_context.messages, [this](const QString& suggested) {
+        return ChooseFileToWrite(this, {QStringLiteral("Export Evening"), QStringLiteral("exporteveningdialog"),
+                                        suggested, QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    });
+}
+
+void QuandrelWindow::openEveningChart()
+{
+    if (!m_eveningChart)
+        m_eveningChart = new EveningChartWindow(m_evening, m_context.messages, this);
+    m_eveningChart->show();
+    m_eveningChart->raise();
+    m_eveningChart->activateWindow();
 }
 
 void QuandrelWindow::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 
 #include "feed/ShowFeed.h"
 #include "files/RosterStore.h"
+#include "record/EveningRecorder.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
@@ -16,6 +17,7 @@
 
 class ActivationWatch;
 class AudienceSwitch;
+class EveningChartWindow;
 class MessageSeam;
 
 class QuandrelWindow : public QMainWindow {
@@ -33,12 +35,17 @@ public:
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
     AudienceSwitch& audience() { return *m_audience; }
+    EveningRecorder& evening() { return m_evening; }
+    // The Evening Chart window, once it has been opened.
+    EveningChartWindow* eveningChart() const { return m_eveningChart; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void wireEvents();
+    void exportEvening();
+    void openEveningChart();
 
     ShowState m_state;
     ShowProgress m_progress;
@@ -48,6 +55,8 @@ private:
     WidgetScreen m_screen;
     ShowFeed m_feed;
     ShowContext m_context;
+    EveningRecorder m_evening;
+    EveningChartWindow* m_eveningChart = nullptr;
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
     bool m_shownBefore = false;

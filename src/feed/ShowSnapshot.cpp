@@ -32,6 +32,13 @@ ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
                              state.strength[position]});
     shot.lowestPlayer = progress.lowestName;
     shot.strongestPlayer = state.strongestName;
+    const auto onRoster = [last](int position) { return position >= 1 && position <= last ? position : 0; };
+    shot.lowestPosition = onRoster(state.lowestPlayer);
+    shot.strongestPosition = onRoster(state.strongestPlayer);
     shot.announcement = progress.announcement;
+    shot.roundNumber = progress.roundNumber;
+    shot.roundStarted = progress.roundStarted;
+    shot.roundEnded = progress.roundEnded;
+    shot.roundSeconds = progress.roundSeconds;
     return shot;
 }

@@ -1,11 +1,14 @@
 // What an audience can see of the show at one moment, as a plain value: the
 // phase, the chain, the banks, the clock, the player being asked, the roster
 // with each player's figures, the last round end's names and the last
-// announcement.
+// announcement; and the evening's rounds: the latest one's number and start,
+// and the last one ended with the seconds it ran and the positions its round
+// end named.
 #pragma once
 
 #include "state/ShowProgress.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -43,7 +46,20 @@ struct ShowSnapshot {
     // The names the last round end gave; empty until a round has ended.
     QString lowestPlayer;
     QString strongestPlayer;
+    // Where the last round end found them in players, counted from 1; 0 for
+    // nobody. Two players of one name are told apart by these.
+    int lowestPosition = 0;
+    int strongestPosition = 0;
     Announcement announcement;
+
+    // The running round, or the last one: its number in the evening (0 before
+    // the first) and when its clock started, local time.
+    int roundNumber = 0;
+    QDateTime roundStarted;
+    // The last round whose round end has run in full (0 until one has), and
+    // the seconds its clock ran.
+    int roundEnded = 0;
+    int roundSeconds = 0;
 
     // Every round's bank so far, this one included, in whole pounds.
     qint64 eveningTotal() const;

@@ -4,12 +4,15 @@
 
 #include "screen/ShowScreen.h"
 #include "feed/Announce.h"
+#include "feed/ShowFeed.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,7 @@ void StopRound(ShowContext& ctx)
     ShowState& state = ctx.state;
     ShowScreen& screen = ctx.screen;
     PanelSurface& table = screen.panel(Panel::picresult);
+    const bool roundRan = ctx.progress.phase == ShowPhase::Running;
 
     ShowRosterView(screen);
     // statsPanelShown is kept, so that the next round start shows the panel again.
@@ -67,5 +71,14 @@ void StopRound(ShowContext& ctx)
     for (int position = 1; position <= last; ++position) {
         state.strength[position] = LinkStrength(state, position);
         PrintStatisticsRow(table, state, position);
+    }
+    // The round is over once its final table stands; the seconds it ran are
+    // those its clock counted down. Its end is published at once, whether
+    // the button or the clock ended it, so that the evening's record takes
+    // the round as this table shows it.
+    if (roundRan) {
+        ctx.progress.roundSeconds = std::max(0, ctx.progress.roundSecondsSet - state.timeLeft);
+        ctx.progress.roundEnded = ctx.progress.roundNumber;
+        ctx.feed.publish(ctx);
     }
 }

@@ -103,6 +103,9 @@ void StartRound(ShowContext& ctx)
     state.timeLeft = RoundToInt16(ToNumber(screen.text(Box::txttime)));
     screen.startClock();
     ctx.progress.phase = ShowPhase::Running;
+    ++ctx.progress.roundNumber;
+    ctx.progress.roundStarted = ctx.localNow();
+    ctx.progress.roundSecondsSet = state.timeLeft;
 
     state.totalBank = foldedTotal(state.totalBank, state.roundBank);
     screen.panel(Panel::picBank).ClearPanel();

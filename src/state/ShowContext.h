@@ -1,9 +1,12 @@
 // What every handler of the main window works with: the show's record and how
 // far the evening has come, the screen, the message seam, the working roster
-// file with its fixed place, and the feed.
+// file with its fixed place, the feed, and the clock on the wall.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 class MessageSeam;
 class RosterStore;
@@ -22,6 +25,8 @@ struct ShowContext {
     // Where the working roster file always lies (the per-user data folder, or
     // a test's own folder); start-up puts it in the show's rosterPath.
     const QString workingRosterPath;
+    // The local date and time a round's start is stamped with; tests set their own.
+    std::function<QDateTime()> localNow = [] { return QDateTime::currentDateTime(); };
 };
 
 // A handler of the main window: one event, run to its end.

@@ -1,8 +1,10 @@
 // Where the evening stands beyond the show's record: whether a round runs or
-// has just ended, the names the last round end gave, and the last thing
-// announced to the room (a round's start, a verdict, a farewell).
+// has just ended, the names the last round end gave, the last thing announced
+// to the room (a round's start, a verdict, a farewell), and the evening's
+// rounds so far with the time each started and ran.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 enum class ShowPhase { BetweenRounds, Running, RoundEnded };
@@ -24,4 +26,17 @@ struct ShowProgress {
     // empty until a round has ended.
     QString lowestName;
     Announcement announcement;
+
+    // Rounds started this evening: the running round, or the last one, has
+    // this number (1 for the first).
+    int roundNumber = 0;
+    // When that round's clock started (local date and time), and the seconds
+    // it was set to run.
+    QDateTime roundStarted;
+    int roundSecondsSet = 0;
+    // The last round whose round end has run in full, and the seconds its
+    // clock ran; 0 until a round has ended. Stop pressed again between rounds
+    // ends no further round.
+    int roundEnded = 0;
+    int roundSeconds = 0;
 };

@@ -11,10 +11,14 @@ float LinkStrength(const ShowState& state, int position)
     return rightAndWrong + state.bankedAmount[position];
 }
 
+float BankedPounds(float bankedThousands)
+{
+    return static_cast<float>(static_cast<double>(bankedThousands) * 1000.0);
+}
+
 QString BankedText(float bankedThousands)
 {
-    const float pounds = static_cast<float>(static_cast<double>(bankedThousands) * 1000.0);
-    return QStringLiteral("£ ") + FloatText(pounds);
+    return QStringLiteral("£ ") + FloatText(BankedPounds(bankedThousands));
 }
 
 void PrintStatisticsHeading(PanelSurface& panel, const QString& strengthHeading)

@@ -11,6 +11,10 @@ struct ShowState;
 // 32-bit floats.
 float LinkStrength(const ShowState& state, int position);
 
+// The banked money of a player in pounds, from thousands of pounds, as the
+// table shows it.
+float BankedPounds(float bankedThousands);
+
 // The banked money of a player as the table shows it: "£ " and the pounds.
 QString BankedText(float bankedThousands);
 

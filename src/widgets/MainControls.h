@@ -54,9 +54,11 @@ struct MainControls {
     QAction* peopleview = nullptr;
     QAction* loadplayerlist = nullptr;
     QAction* saveplayerlist = nullptr;
+    QAction* exportevening = nullptr;
     QAction* logo = nullptr;
     QAction* Velmora = nullptr;
     QAction* ongoingstats = nullptr;
+    QAction* eveningchart = nullptr;
     QAction* audiencedisplay = nullptr;
     QAction* About = nullptr;
 };

@@ -45,13 +45,18 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     ui.saved = menu(bar, "saved", QStringLiteral("Saved"));
     ui.loadplayerlist = item(ui.saved, "loadplayerlist", QStringLiteral("Load Player List"));
     ui.saveplayerlist = item(ui.saved, "saveplayerlist", QStringLiteral("Save Player List"));
+    ui.saved->addSeparator();
+    ui.exportevening = item(ui.saved, "exportevening", QStringLiteral("Export Evening..."));
 
     ui.statistics = menu(bar, "statistics", QStringLiteral("View"));
     ui.logo = item(ui.statistics, "logo", QStringLiteral("Logo"), QKeySequence(), true);
     ui.logo->setChecked(true);
     ui.Velmora = item(ui.statistics, "Velmora", QStringLiteral("Velmora"), QKeySequence(), true);
     ui.ongoingstats = item(ui.statistics, "ongoingstats", QStringLiteral("Ongoing Stats"), QKeySequence(), true);
-    // Items added to the program stand after a separator.
+    // Items added to the program stand after a separator; the audience
+    // display's stays last.
+    ui.statistics->addSeparator();
+    ui.eveningchart = item(ui.statistics, "eveningchart", QStringLiteral("Evening Chart"));
     ui.statistics->addSeparator();
     ui.audiencedisplay = item(ui.statistics, "audiencedisplay", QStringLiteral("Audience Display"),
                               QKeySequence(Qt::CTRL | Qt::Key_D), true);
