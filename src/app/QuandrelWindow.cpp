@@ -16,8 +16,10 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "state/StartupHandlers.h"
+#include "widgets/FocusAfterDialogs.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
+#include "widgets/ShowAnnouncer.h"
 #include "widgets/TextPanelAccessible.h"
 
 #include <QAction>
@@ -36,6 +38,9 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     new MenuShortcutGuard(this);
     m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();
+    // For screen readers: what changed, and the focus back on a control after a dialog.
+    new ShowAnnouncer(m_ui, m_feed, this);
+    new FocusAfterDialogs(this, m_ui);
     RunHandler(m_context, OnWindowLoad);
 }
 
