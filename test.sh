@@ -16,7 +16,8 @@ case "$mode" in
   *) echo "usage: $0 [--reliability]" >&2; exit 2 ;;
 esac
 
-tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core python3
+tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core \
+  python3 python3-pyatspi gir1.2-atspi-2.0
 jobs="$(nproc)"
 fuzz_seconds="${QUANDREL_FUZZ_SECONDS:-20}"
 logs=build-logs

@@ -19,9 +19,11 @@
 #include "state/StartupHandlers.h"
 #include "widgets/AudienceSwitch.h"
 #include "widgets/EveningChartWindow.h"
+#include "widgets/FocusAfterDialogs.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
 #include "widgets/SaveFileChoice.h"
+#include "widgets/ShowAnnouncer.h"
 #include "widgets/TextPanelAccessible.h"
 
 #include <QAction>
@@ -43,6 +45,9 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     m_evening.listen(m_feed);
     m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();
+    // For screen readers: what changed, and the focus back on a control after a dialog.
+    new ShowAnnouncer(m_ui, m_feed, this);
+    new FocusAfterDialogs(this, m_ui);
     RunHandler(m_context, OnWindowLoad);
 }
 

@@ -367,6 +367,10 @@ void TextPanel::tellScreenReaders()
         QAccessibleTextUpdateEvent event(this, int(head), old.mid(head, old.size() - head - tail),
                                          now.mid(head, now.size() - head - tail));
         QAccessible::updateAccessibility(&event);
+        // The panel's reading in words follows its lines; readers that keep
+        // the description must ask for it again.
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
     m_toldText = std::move(now);
 }

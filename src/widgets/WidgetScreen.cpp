@@ -4,6 +4,7 @@
 #include "widgets/ListDialogs.h"
 #include "widgets/MainControls.h"
 #include "widgets/TextPanel.h"
+#include "widgets/UnheardChange.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -93,7 +94,13 @@ QString WidgetScreen::text(Box box) const
 
 void WidgetScreen::setText(Box box, const QString& text)
 {
-    (box == Box::Text1 ? m_ui.Text1 : m_ui.txttime)->setText(text);
+    QLineEdit* shown = box == Box::Text1 ? m_ui.Text1 : m_ui.txttime;
+    // The time box in the focus is rewritten by the clock every second; a
+    // screen reader hears the clock from the announcements instead.
+    if (shown == m_ui.txttime && shown->hasFocus())
+        ChangeUnheard(shown, [&] { shown->setText(text); });
+    else
+        shown->setText(text);
 }
 
 void WidgetScreen::setTicked(MenuTick item, bool ticked)

@@ -1,0 +1,92 @@
+// What a screen reader is told after each step of a round, worked out from
+// the show's feed: the player asked, the value played for and the round's
+// bank after every answer and at the start (with the seconds); the clock only
+// at 60, 30 and 10 seconds and each of the last five; nothing between rounds.
+#include "feed/ShowFeed.h"
+#include "feed/SpokenChange.h"
+#include "round/Answers.h"
+#include "round/RoundClock.h"
+#include "round/RoundEnd.h"
+#include "round/RoundStart.h"
+#include "support/RosterBytes.h"
+#include "support/RuleFixture.h"
+
+#include <QTest>
+
+class SpokenChangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachStepIsToldBriefly_data();
+    void eachStepIsToldBriefly();
+    void theClockSpeaksOnlyAtItsMarks();
+    void aHeldClockIsTold();
+};
+
+void SpokenChangeTest::eachStepIsToldBriefly_data()
+{
+    QTest::addColumn<QList<ShowHandler>>("steps");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("start") << QList<ShowHandler>{StartRound} << "Dee. £20. Bank £0. 180 seconds.";
+    QTest::newRow("correct") << QList<ShowHandler>{StartRound, AnswerCorrect} << "Raj. £50. Bank £0.";
+    QTest::newRow("two correct") << QList<ShowHandler>{StartRound, AnswerCorrect, AnswerCorrect}
+                                 << "Lou. £100. Bank £0.";
+    QTest::newRow("bank keeps the player")
+        << QList<ShowHandler>{StartRound, AnswerCorrect, AnswerCorrect, BankMoney} << "Lou. £20. Bank £50.";
+    QTest::newRow("wrong") << QList<ShowHandler>{StartRound, AnswerCorrect, AnswerWrong} << "Lou. £20. Bank £0.";
+    QTest::newRow("an ordinary second") << QList<ShowHandler>{StartRound, ClockTick} << "";
+    QTest::newRow("the verdict is its own message") << QList<ShowHandler>{StartRound, StopRound} << "";
+}
+
+void SpokenChangeTest::eachStepIsToldBriefly()
+{
+    QFETCH(QList<ShowHandler>, steps);
+    QFETCH(QString, told);
+
+    RuleFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    ShowSnapshot before;
+    ShowSnapshot now;
+    QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64) { now = shot; });
+    for (ShowHandler step : steps) {
+        before = now;
+        show.run(step);
+    }
+    QCOMPARE(SpokenChange(before, now), told);
+}
+
+void SpokenChangeTest::theClockSpeaksOnlyAtItsMarks()
+{
+    RuleFixture show(CrLfLines({"Dee"}));
+    show.screen().setText(Box::txttime, QStringLiteral("62"));
+    ShowSnapshot before;
+    ShowSnapshot now;
+    QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64) { now = shot; });
+    show.run(StartRound);
+    QStringList told;
+    while (now.phase == ShowPhase::Running) {
+        before = now;
+        show.run(ClockTick);
+        const QString words = SpokenChange(before, now);
+        if (!words.isEmpty())
+            told.append(words);
+    }
+    QCOMPARE(told, (QStringList{"60 seconds.", "30 seconds.", "10 seconds.", "5 seconds.", "4 seconds.",
+                                "3 seconds.", "2 seconds.", "1 second."}));
+}
+
+void SpokenChangeTest::aHeldClockIsTold()
+{
+    ShowSnapshot before;
+    before.phase = ShowPhase::Running;
+    before.askedPlayer = QStringLiteral("Dee");
+    before.timeLeft = 31;
+    ShowSnapshot held = before;
+    held.clockPaused = true;
+    QCOMPARE(SpokenChange(before, held), QStringLiteral("Clock paused."));
+    ShowSnapshot going = held;
+    going.clockPaused = false;
+    going.timeLeft = 30;
+    QCOMPARE(SpokenChange(held, going), QStringLiteral("Clock running. 30 seconds."));
+}
+
+QTEST_MAIN(SpokenChangeTest)
+#include "test_spoken_change.moc"
