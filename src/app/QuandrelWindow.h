@@ -5,6 +5,7 @@
 
 #include "feed/ShowFeed.h"
 #include "files/RosterStore.h"
+#include "history/RoundHistory.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 
 class ActivationWatch;
+class ShortcutSheet;
 class MessageSeam;
 
 class QuandrelWindow : public QMainWindow {
@@ -31,12 +33,17 @@ public:
     ListDialogs& lists() { return m_lists; }
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
+    RoundHistory& history() { return m_history; }
+    // The Keyboard Shortcuts window; null until F1 first opens it.
+    ShortcutSheet* shortcutSheet() const { return m_shortcutSheet; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void wireEvents();
+    void wireRoundMenu();
+    void showShortcutSheet();
 
     ShowState m_state;
     ShowProgress m_progress;
@@ -46,6 +53,8 @@ private:
     WidgetScreen m_screen;
     ShowFeed m_feed;
     ShowContext m_context;
+    RoundHistory m_history;
+    ShortcutSheet* m_shortcutSheet = nullptr;
     ActivationWatch* m_activation = nullptr;
     bool m_shownBefore = false;
 };

@@ -3,6 +3,7 @@
 
 #include "files/NumberText.h"
 #include "round/NextTurn.h"
+#include "round/RoundClock.h"
 #include "screen/ShowScreen.h"
 #include "feed/Announce.h"
 #include "state/RosterProcedures.h"
@@ -103,6 +104,8 @@ void StartRound(ShowContext& ctx)
     state.timeLeft = RoundToInt16(ToNumber(screen.text(Box::txttime)));
     screen.startClock();
     ctx.progress.phase = ShowPhase::Running;
+    ctx.progress.clockPaused = false;
+    screen.setLastSeconds(InLastSeconds(state.timeLeft));
 
     state.totalBank = foldedTotal(state.totalBank, state.roundBank);
     screen.panel(Panel::picBank).ClearPanel();
