@@ -8,7 +8,10 @@
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
 
-RoundHistory::RoundHistory(ShowContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx)
+#include <QUndoStack>
+
+RoundHistory::RoundHistory(ShowContext& ctx, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_stack(new QUndoStack(this))
 {
     connect(&ctx.feed, &ShowFeed::changed, this, &RoundHistory::follow);
 }
@@ -24,25 +27,50 @@ void RoundHistory::judge(ShowHandler handler, const QString& judgement)
     RoundMoment before = TakeMoment(m_ctx);
     handler(m_ctx);
     m_names = NamesHeld(m_ctx.state);
-    m_stack.push(new JudgementStep(m_ctx, text, std::move(before), TakeMoment(m_ctx)));
+    m_stack->push(new JudgementStep(m_ctx, text, std::move(before), TakeMoment(m_ctx)));
 }
 
 void RoundHistory::undo()
 {
-    m_stack.undo();
+    m_stack->undo();
 }
 
 void RoundHistory::redo()
 {
-    m_stack.redo();
+    m_stack->redo();
+}
+
+bool RoundHistory::canUndo() const
+{
+    return m_stack->canUndo();
+}
+
+bool RoundHistory::canRedo() const
+{
+    return m_stack->canRedo();
+}
+
+QString RoundHistory::undoText() const
+{
+    return m_stack->undoText();
+}
+
+QString RoundHistory::redoText() const
+{
+    return m_stack->redoText();
+}
+
+int RoundHistory::count() const
+{
+    return m_stack->count();
 }
 
 void RoundHistory::follow()
 {
-    if (m_stack.count() == 0)
+    if (m_stack->count() == 0)
         return;
     if (m_ctx.progress.phase != ShowPhase::Running || NamesHeld(m_ctx.state) != m_names)
-        m_stack.clear();
+        m_stack->clear();
 }
 
 // The name of the player being asked; a player without a name by position,

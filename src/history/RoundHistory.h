@@ -14,7 +14,8 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUndoStack>
+
+class QUndoStack;
 
 class RoundHistory : public QObject {
     Q_OBJECT
@@ -29,14 +30,24 @@ public:
     void undo();
     void redo();
 
-    QUndoStack& stack() { return m_stack; }
+    bool canUndo() const;
+    bool canRedo() const;
+    // What Undo and Redo would take back or make again ("Correct for Raj");
+    // empty when there is nothing.
+    QString undoText() const;
+    QString redoText() const;
+    // The steps kept, undone ones included.
+    int count() const;
+
+    // The stack itself, for the menu's items to follow.
+    QUndoStack& stack() { return *m_stack; }
 
 private:
     void follow();
     QString askedName() const;
 
     ShowContext& m_ctx;
-    QUndoStack m_stack;
+    QUndoStack* m_stack;
     // The roster the kept steps were made with.
     QStringList m_names;
 };
