@@ -5,7 +5,9 @@
 #   1. each handler's time on the real main window, 20 players, statistics
 #      panel on, with its repaint, heap allocations and repainted widgets;
 #   2. start-up and peak memory beside an empty Qt main window with a menu bar;
-#   3. a real 30-second round on the one-second clock.
+#   3. a real 30-second round on the one-second clock;
+#   4. the Round menu: Undo and Redo with a full chain, a judgement kept in the
+#      round's history and Pause Clock, each with its repaint.
 set -eu
 cd "$(dirname "$0")"
 
@@ -22,3 +24,6 @@ build-bench/bench/bench_startup
 echo
 echo "== 3. Round clock (30 s)"
 build-bench/bench/bench_clock
+echo
+echo "== 4. Round menu"
+build-bench/bench/bench_round_menu

@@ -16,6 +16,8 @@ public:
     void undo() override;
     void redo() override;
 
+    const RoundMoment& after() const { return m_after; }
+
 private:
     ShowContext& m_ctx;
     RoundMoment m_before;

@@ -25,9 +25,14 @@ void RoundHistory::judge(ShowHandler handler, const QString& judgement)
     const QString asked = askedName();
     const QString text = asked.isNull() ? judgement : judgement + QStringLiteral(" for ") + asked;
     RoundMoment before = TakeMoment(m_ctx);
+    // Most of what stands printed now was printed by the step before.
+    if (m_stack->index() > 0)
+        ShareUnchanged(before, static_cast<const JudgementStep*>(m_stack->command(m_stack->index() - 1))->after());
     handler(m_ctx);
+    RoundMoment after = TakeMoment(m_ctx);
+    ShareUnchanged(after, before);
     m_names = NamesHeld(m_ctx.state);
-    m_stack->push(new JudgementStep(m_ctx, text, std::move(before), TakeMoment(m_ctx)));
+    m_stack->push(new JudgementStep(m_ctx, text, std::move(before), std::move(after)));
 }
 
 void RoundHistory::undo()
@@ -69,8 +74,22 @@ void RoundHistory::follow()
 {
     if (m_stack->count() == 0)
         return;
-    if (m_ctx.progress.phase != ShowPhase::Running || NamesHeld(m_ctx.state) != m_names)
+    if (m_ctx.progress.phase != ShowPhase::Running || !rosterUnchanged())
         m_stack->clear();
+}
+
+// Whether the roster holds the names the kept steps were made with, position
+// by position; compared in place, as this runs after every event of a round.
+bool RoundHistory::rosterUnchanged() const
+{
+    const ShowState& state = m_ctx.state;
+    const int last = LastPlayerPosition(state);
+    if (m_names.size() != last)
+        return false;
+    for (int position = 1; position <= last; ++position)
+        if (state.playerName[position] != m_names[position - 1])
+            return false;
+    return true;
 }
 
 // The name of the player being asked; a player without a name by position,

@@ -44,6 +44,7 @@ public:
 
 private:
     void follow();
+    bool rosterUnchanged() const;
     QString askedName() const;
 
     ShowContext& m_ctx;

@@ -43,3 +43,29 @@ void PutBack(ShowContext& ctx, const RoundMoment& moment)
     Reprint(screen.panel(Panel::picBank), moment.bankPanel);
     Reprint(screen.panel(Panel::picOngoing), moment.statisticsPanel);
 }
+
+namespace {
+
+void sharePanel(PanelPrint& fresh, const PanelPrint& earlier)
+{
+    if (fresh == earlier) {
+        fresh = earlier;
+        return;
+    }
+    const qsizetype common = std::min(fresh.lines.size(), earlier.lines.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (fresh.lines[i] == earlier.lines[i])
+            fresh.lines[i] = earlier.lines[i];
+}
+
+} // namespace
+
+void ShareUnchanged(RoundMoment& fresh, const RoundMoment& earlier)
+{
+    sharePanel(fresh.chainPanel, earlier.chainPanel);
+    sharePanel(fresh.markerPanel, earlier.markerPanel);
+    sharePanel(fresh.bankPanel, earlier.bankPanel);
+    sharePanel(fresh.statisticsPanel, earlier.statisticsPanel);
+    if (fresh.playerBox == earlier.playerBox)
+        fresh.playerBox = earlier.playerBox;
+}

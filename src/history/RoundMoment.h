@@ -35,3 +35,6 @@ struct RoundMoment {
 RoundMoment TakeMoment(ShowContext& ctx);
 // Puts the show and the four panels and the player box back as they were.
 void PutBack(ShowContext& ctx, const RoundMoment& moment);
+// Makes `fresh` share with `earlier` every panel and line that did not change,
+// so that a round's history holds each printed line once.
+void ShareUnchanged(RoundMoment& fresh, const RoundMoment& earlier);
