@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,8 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // One line of text a row, so that every key shows without scrolling.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
 
     m_close->setObjectName(QStringLiteral("closesheet"));
     m_close->setAccessibleName(QStringLiteral("Close"));
@@ -42,7 +45,6 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addLayout(buttons);
-    resize(520, 460);
 
     // Whatever an item comes to say (Undo names its step) is in the table at once.
     for (QAction* item : mainWindow->findChildren<QAction*>())
@@ -64,10 +66,28 @@ void ShortcutSheet::showEvent(QShowEvent* event)
     fill();
     if (!m_placed) {
         m_placed = true;
+        fitToTable();
         move(m_mainWindow->geometry().center() - rect().center());
     }
     QDialog::showEvent(event);
     m_table->setFocus();
+}
+
+// Large enough for the whole table, as far as the screen allows.
+void ShortcutSheet::fitToTable()
+{
+    const int frame = 2 * m_table->frameWidth();
+    int width = frame + 40;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    int height = frame + m_table->horizontalHeader()->height();
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        height += m_table->rowHeight(row);
+    height += m_close->sizeHint().height() + 3 * layout()->spacing() + 2 * layout()->contentsMargins().top();
+    QSize wanted(width, height);
+    if (const QScreen* screen = m_mainWindow->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted);
 }
 
 void ShortcutSheet::fill()

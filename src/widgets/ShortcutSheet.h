@@ -25,6 +25,7 @@ protected:
 
 private:
     void fill();
+    void fitToTable();
 
     QMainWindow* m_mainWindow;
     QTableWidget* m_table;
