@@ -16,8 +16,8 @@
 #include <QMainWindow>
 
 class ActivationWatch;
-class ShortcutSheet;
 class MessageSeam;
+class ShortcutSheet;
 
 class QuandrelWindow : public QMainWindow {
     Q_OBJECT
