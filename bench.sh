@@ -8,6 +8,8 @@
 #   3. a real 30-second round on the one-second clock;
 #   4. the audience display: an answer to its finished repaint at 3840 x 2160,
 #      the handlers' time with it open, and the memory it adds.
+#   5. the Round menu: Undo and Redo with a full chain, a judgement kept in the
+#      round's history and Pause Clock, each with its repaint.
 set -eu
 cd "$(dirname "$0")"
 
@@ -27,3 +29,6 @@ build-bench/bench/bench_clock
 echo
 echo "== 4. Audience display"
 build-bench/bench/bench_audience
+echo
+echo "== 5. Round menu"
+build-bench/bench/bench_round_menu

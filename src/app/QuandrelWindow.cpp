@@ -13,6 +13,7 @@
 #include "roster/SetPlayers.h"
 #include "roster/ViewPlayerList.h"
 #include "round/Answers.h"
+#include "round/ClockPause.h"
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
@@ -20,9 +21,11 @@
 #include "widgets/AudienceSwitch.h"
 #include "widgets/EveningChartWindow.h"
 #include "widgets/FocusAfterDialogs.h"
+#include "widgets/HistoryItems.h"
 #include "widgets/MainLayout.h"
 #include "widgets/MenuShortcutGuard.h"
 #include "widgets/SaveFileChoice.h"
+#include "widgets/ShortcutSheet.h"
 #include "widgets/ShowAnnouncer.h"
 #include "widgets/TextPanelAccessible.h"
 
@@ -35,7 +38,8 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     : m_store(m_state.rosterPath, messages),
       m_lists(this, messages, m_store),
       m_screen(m_ui, m_lists),
-      m_context{m_state, m_progress, m_screen, messages, m_store, m_feed, rosterPath}
+      m_context{m_state, m_progress, m_screen, messages, m_store, m_feed, rosterPath},
+      m_history(m_context)
 {
     TextPanelAccessible::installFactory();
     m_ui = BuildMainWindow(this);
@@ -65,9 +69,6 @@ void QuandrelWindow::wireEvents()
 {
     route(this, m_ui.cmdStart, &QPushButton::clicked, StartRound);
     route(this, m_ui.cmdstop, &QPushButton::clicked, StopRound);
-    route(this, m_ui.right, &QPushButton::clicked, AnswerCorrect);
-    route(this, m_ui.wrong, &QPushButton::clicked, AnswerWrong);
-    route(this, m_ui.cmdbank, &QPushButton::clicked, BankMoney);
     route(this, m_ui.Command1, &QPushButton::clicked, PutThreeMinutes);
     route(this, m_ui.Command2, &QPushButton::clicked, TakeTenSeconds);
     route(this, m_ui.Command3, &QPushButton::clicked, ShowTotalBank);
@@ -88,6 +89,33 @@ void QuandrelWindow::wireEvents()
     // The evening's record changes nothing of the show: these only read it.
     connect(m_ui.exportevening, &QAction::triggered, this, &QuandrelWindow::exportEvening);
     connect(m_ui.eveningchart, &QAction::triggered, this, &QuandrelWindow::openEveningChart);
+    wireRoundMenu();
+}
+
+// Correct, Wrong and Bank are kept in the round's history, which Undo and Redo
+// step through; each of them runs as one event, and the feed follows.
+void QuandrelWindow::wireRoundMenu()
+{
+    const auto judge = [this](QPushButton* button, ShowHandler handler, const QString& judgement) {
+        connect(button, &QPushButton::clicked, this, [this, handler, judgement] {
+            RunHandler(m_context, [this, handler, &judgement] { m_history.judge(handler, judgement); });
+        });
+    };
+    judge(m_ui.right, AnswerCorrect, QStringLiteral("Correct"));
+    judge(m_ui.wrong, AnswerWrong, QStringLiteral("Wrong"));
+    judge(m_ui.cmdbank, BankMoney, QStringLiteral("Bank"));
+    connect(m_ui.undo, &QAction::triggered, this, [this] { RunHandler(m_context, [this] { m_history.undo(); }); });
+    connect(m_ui.redo, &QAction::triggered, this, [this] { RunHandler(m_context, [this] { m_history.redo(); }); });
+    FollowHistory(m_history.stack(), m_ui.undo, m_ui.redo);
+    route(this, m_ui.pauseclock, &QAction::triggered, TogglePauseClock);
+    connect(m_ui.shortcuts, &QAction::triggered, this, &QuandrelWindow::showShortcutSheet);
+}
+
+void QuandrelWindow::showShortcutSheet()
+{
+    if (!m_shortcutSheet)
+        m_shortcutSheet = new ShortcutSheet(this);
+    m_shortcutSheet->showOnTop();
 }
 
 void QuandrelWindow::exportEvening()

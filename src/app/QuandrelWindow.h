@@ -6,6 +6,7 @@
 #include "feed/ShowFeed.h"
 #include "files/RosterStore.h"
 #include "record/EveningRecorder.h"
+#include "history/RoundHistory.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
@@ -19,6 +20,7 @@ class ActivationWatch;
 class AudienceSwitch;
 class EveningChartWindow;
 class MessageSeam;
+class ShortcutSheet;
 
 class QuandrelWindow : public QMainWindow {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     EveningRecorder& evening() { return m_evening; }
     // The Evening Chart window, once it has been opened.
     EveningChartWindow* eveningChart() const { return m_eveningChart; }
+    RoundHistory& history() { return m_history; }
+    // The Keyboard Shortcuts window; null until F1 first opens it.
+    ShortcutSheet* shortcutSheet() const { return m_shortcutSheet; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,6 +51,8 @@ private:
     void wireEvents();
     void exportEvening();
     void openEveningChart();
+    void wireRoundMenu();
+    void showShortcutSheet();
 
     ShowState m_state;
     ShowProgress m_progress;
@@ -57,6 +64,8 @@ private:
     ShowContext m_context;
     EveningRecorder m_evening;
     EveningChartWindow* m_eveningChart = nullptr;
+    RoundHistory m_history;
+    ShortcutSheet* m_shortcutSheet = nullptr;
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
     bool m_shownBefore = false;

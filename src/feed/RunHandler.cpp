@@ -8,3 +8,9 @@ void RunHandler(ShowContext& ctx, ShowHandler handler)
     handler(ctx);
     ctx.feed.publish(ctx);
 }
+
+void RunHandler(ShowContext& ctx, const std::function<void()>& event)
+{
+    event();
+    ctx.feed.publish(ctx);
+}

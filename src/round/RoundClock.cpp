@@ -26,8 +26,15 @@ void ClockTick(ShowContext& ctx)
     // ends at once there anyway.
     state.timeLeft = Saturated16(state.timeLeft - 1);
     ctx.screen.setText(Box::txttime, QString::number(state.timeLeft));
+    ctx.screen.setLastSeconds(InLastSeconds(state.timeLeft));
     if (state.timeLeft < 1)
         StopRound(ctx);
+}
+
+bool InLastSeconds(int timeLeft)
+{
+    constexpr int kWarningSeconds = 10;
+    return timeLeft <= kWarningSeconds;
 }
 
 void PutThreeMinutes(ShowContext& ctx)

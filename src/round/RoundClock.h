@@ -7,3 +7,7 @@ void ClockTick(ShowContext& ctx);
 void PutThreeMinutes(ShowContext& ctx);
 void TakeTenSeconds(ShowContext& ctx);
 void ShowTotalBank(ShowContext& ctx);
+
+// The round's last ten seconds, in which the time box's digits warn: 10 seconds
+// left or fewer.
+bool InLastSeconds(int timeLeft);

@@ -53,7 +53,9 @@ void StopRound(ShowContext& ctx)
     screen.setEnabled(Control::cmdStart, true);
     screen.stopClock();
     ctx.progress.phase = ShowPhase::RoundEnded;
+    ctx.progress.clockPaused = false;
     screen.setText(Box::txttime, QStringLiteral("0"));
+    screen.setLastSeconds(false);
 
     state.lowestPlayer = searchStrength(state, 999.0f, [](float a, float b) { return a < b; });
     nameNobodyIfEmpty(state, state.lowestPlayer);

@@ -3,6 +3,7 @@
 
 #include "files/NumberText.h"
 #include "round/NextTurn.h"
+#include "round/RoundClock.h"
 #include "screen/ShowScreen.h"
 #include "feed/Announce.h"
 #include "state/RosterProcedures.h"
@@ -106,6 +107,8 @@ void StartRound(ShowContext& ctx)
     ++ctx.progress.roundNumber;
     ctx.progress.roundStarted = ctx.localNow();
     ctx.progress.roundSecondsSet = state.timeLeft;
+    ctx.progress.clockPaused = false;
+    screen.setLastSeconds(InLastSeconds(state.timeLeft));
 
     state.totalBank = foldedTotal(state.totalBank, state.roundBank);
     screen.panel(Panel::picBank).ClearPanel();

@@ -2,6 +2,10 @@
 // hide and enable its controls, fill its two text boxes, tick the View menu's
 // items, run the round clock, open the player-list dialogs and close the
 // window. The widgets carry it out on the real controls; tests record it.
+//
+// The round clock can be paused: the part of the second that had run when it
+// was paused is kept, and on resuming only the rest of that second passes
+// before the next tick.
 #pragma once
 
 #include "screen/PanelSurface.h"
@@ -42,9 +46,23 @@ public:
 
     virtual void setTicked(MenuTick item, bool ticked) = 0;
 
-    // The one-second round clock.
+    // The one-second round clock. Started, the first tick comes a second
+    // later; stopped, it forgets any pause.
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
+    // Pausing holds the running clock (no tick comes) and ticks Pause Clock;
+    // resuming lets the rest of the interrupted second run, then ticks on.
+    virtual void pauseClock() = 0;
+    virtual void resumeClock() = 0;
+    // Starts the clock paused, with `msGone` milliseconds (0 to 999) of its
+    // first second already run: a round taken up again where it stood.
+    virtual void startClockPaused(int msGone) = 0;
+    // How many milliseconds of the current second have run, 0 to 999 (while
+    // paused, as many as had run when it was paused).
+    virtual int clockMsGone() const = 0;
+    // The time box's digits in the colour of the round's last seconds, or back
+    // in their own.
+    virtual void setLastSeconds(bool warned) = 0;
 
     // Opens the dialog, or shows it again when it is open; returns at once.
     virtual void openSaveDialog() = 0;

@@ -10,11 +10,13 @@ class QMainWindow;
 class QMenu;
 class QPushButton;
 class QTimer;
+class RoundTimer;
 class TextPanel;
 
 struct MainControls {
     QMainWindow* quandrel = nullptr;
     QTimer* Timer1 = nullptr;
+    RoundTimer* roundTimer = nullptr; // keeps Timer1's ticks on their schedule, and pauses
 
     TextPanel* piclevel = nullptr;   // marker panel
     TextPanel* picBank = nullptr;    // bank panel
@@ -61,4 +63,11 @@ struct MainControls {
     QAction* eveningchart = nullptr;
     QAction* audiencedisplay = nullptr;
     QAction* About = nullptr;
+
+    // The Round menu, between Saved and View.
+    QMenu* round = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* pauseclock = nullptr;
+    QAction* shortcuts = nullptr; // Keyboard Shortcuts
 };

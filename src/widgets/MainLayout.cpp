@@ -8,6 +8,7 @@
 #include "pictures/LogoPicture.h"
 #include "widgets/MainMenu.h"
 #include "widgets/PanelFont.h"
+#include "widgets/RoundTimer.h"
 #include "widgets/ScreenArtwork.h"
 #include "widgets/TextPanel.h"
 #include "widgets/Twips.h"
@@ -116,6 +117,7 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Timer1->setObjectName(QStringLiteral("Timer1"));
     ui.Timer1->setInterval(1000);
     ui.Timer1->setTimerType(Qt::PreciseTimer);
+    ui.roundTimer = new RoundTimer(ui.Timer1);
 
     // Drawn on the window surface, behind every other control. It has no part
     // to play and is kept out of sight: shown, it would be a dark dot at the

@@ -48,6 +48,20 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     ui.saved->addSeparator();
     ui.exportevening = item(ui.saved, "exportevening", QStringLiteral("Export Evening..."));
 
+    // Undo and Redo of judgements, the clock's pause and the sheet of keys.
+    // The history and the clock enable their items as a round goes on.
+    ui.round = menu(bar, "round", QStringLiteral("Round"));
+    ui.undo = item(ui.round, "undo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui.redo = item(ui.round, "redo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    ui.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ui.round->addSeparator();
+    ui.pauseclock = item(ui.round, "pauseclock", QStringLiteral("Pause Clock"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                         true);
+    ui.round->addSeparator();
+    ui.shortcuts = item(ui.round, "shortcuts", QStringLiteral("Keyboard Shortcuts"), QKeySequence(Qt::Key_F1));
+    for (QAction* idle : {ui.undo, ui.redo, ui.pauseclock})
+        idle->setEnabled(false);
+
     ui.statistics = menu(bar, "statistics", QStringLiteral("View"));
     ui.logo = item(ui.statistics, "logo", QStringLiteral("Logo"), QKeySequence(), true);
     ui.logo->setChecked(true);

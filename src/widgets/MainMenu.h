@@ -1,4 +1,4 @@
-// Builds the main window's menu bar: Players, Saved, View and About.
+// Builds the main window's menu bar: Players, Saved, Round, View and About.
 #pragma once
 
 #include "widgets/MainControls.h"

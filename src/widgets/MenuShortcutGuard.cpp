@@ -18,11 +18,14 @@ bool MenuShortcutGuard::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : m_window->findChildren<QAction*>()) {
-            if (action->isEnabled() && !action->shortcut().isEmpty()
-                && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-                // Not taken by the text box: the menu's shortcut runs instead.
-                event->ignore();
-                return true;
+            if (!action->isEnabled())
+                continue;
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                    // Not taken by the text box: the menu's shortcut runs instead.
+                    event->ignore();
+                    return true;
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include "widgets/ListDialogs.h"
 #include "widgets/MainControls.h"
+#include "widgets/RoundTimer.h"
 #include "widgets/TextPanel.h"
 #include "widgets/UnheardChange.h"
 
@@ -113,12 +114,61 @@ void WidgetScreen::setTicked(MenuTick item, bool ticked)
 
 void WidgetScreen::startClock()
 {
-    m_ui.Timer1->start();
+    m_ui.roundTimer->start();
+    showClockState();
 }
 
 void WidgetScreen::stopClock()
 {
-    m_ui.Timer1->stop();
+    m_ui.roundTimer->stop();
+    showClockState();
+}
+
+void WidgetScreen::pauseClock()
+{
+    m_ui.roundTimer->pause();
+    showClockState();
+}
+
+void WidgetScreen::resumeClock()
+{
+    m_ui.roundTimer->resume();
+    showClockState();
+}
+
+void WidgetScreen::startClockPaused(int msGone)
+{
+    m_ui.roundTimer->startPaused(msGone);
+    showClockState();
+}
+
+int WidgetScreen::clockMsGone() const
+{
+    return m_ui.roundTimer->msGone();
+}
+
+// Pause Clock can be chosen while the clock is started, and is ticked while it
+// stands paused.
+void WidgetScreen::showClockState()
+{
+    m_ui.pauseclock->setEnabled(m_ui.roundTimer->isRunning());
+    m_ui.pauseclock->setChecked(m_ui.roundTimer->isPaused());
+}
+
+void WidgetScreen::setLastSeconds(bool warned)
+{
+    if (warned == m_lastSeconds)
+        return;
+    m_lastSeconds = warned;
+    QPalette colours;
+    if (warned) {
+        // A red dark enough to read well on the box's white.
+        const QColor warning(192, 0, 0);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            colours.setColor(group, QPalette::Text, warning);
+    }
+    // An empty palette gives the box its own colours back.
+    m_ui.txttime->setPalette(colours);
 }
 
 void WidgetScreen::openSaveDialog()

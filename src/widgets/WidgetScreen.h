@@ -21,13 +21,20 @@ public:
     void setTicked(MenuTick item, bool ticked) override;
     void startClock() override;
     void stopClock() override;
+    void pauseClock() override;
+    void resumeClock() override;
+    void startClockPaused(int msGone) override;
+    int clockMsGone() const override;
+    void setLastSeconds(bool warned) override;
     void openSaveDialog() override;
     void openLoadDialog() override;
     void closeMainWindow() override;
 
 private:
     QWidget* widget(Control control) const;
+    void showClockState();
 
     MainControls& m_ui;
     ListDialogs& m_lists;
+    bool m_lastSeconds = false;
 };

@@ -1,7 +1,7 @@
 // A screen for tests of the rules without a window: it keeps what each panel
 // holds, which controls are shown and enabled, the two boxes' texts, the View
-// menu's ticks, the clock and the dialogs asked for, starting as the main
-// window starts.
+// menu's ticks, the clock (running, paused, the time box's warning) and the
+// dialogs asked for, starting as the main window starts.
 #pragma once
 
 #include "screen/ShowScreen.h"
@@ -36,8 +36,13 @@ public:
     QString text(Box box) const override { return m_texts.value(box); }
     void setText(Box box, const QString& text) override { m_texts[box] = text; }
     void setTicked(MenuTick item, bool ticked) override { m_ticked[item] = ticked; }
-    void startClock() override { m_clockRunning = true; }
-    void stopClock() override { m_clockRunning = false; }
+    void startClock() override { m_clockRunning = true; m_clockPaused = false; m_msGone = 0; }
+    void stopClock() override { m_clockRunning = false; m_clockPaused = false; m_msGone = 0; }
+    void pauseClock() override { m_clockPaused = m_clockRunning; }
+    void resumeClock() override { m_clockPaused = false; }
+    void startClockPaused(int msGone) override { m_clockRunning = m_clockPaused = true; m_msGone = msGone; }
+    int clockMsGone() const override { return m_msGone; }
+    void setLastSeconds(bool warned) override { m_lastSeconds = warned; }
     void openSaveDialog() override { ++m_saveDialogsOpened; }
     void openLoadDialog() override { ++m_loadDialogsOpened; }
     void closeMainWindow() override { m_mainWindowClosed = true; }
@@ -46,6 +51,8 @@ public:
     bool isEnabled(Control control) const { return m_enabled.value(control, true); }
     bool isTicked(MenuTick item) const { return m_ticked.value(item); }
     bool clockRunning() const { return m_clockRunning; }
+    bool clockPaused() const { return m_clockPaused; }
+    bool lastSeconds() const { return m_lastSeconds; }
     int saveDialogsOpened() const { return m_saveDialogsOpened; }
     int loadDialogsOpened() const { return m_loadDialogsOpened; }
     bool mainWindowClosed() const { return m_mainWindowClosed; }
@@ -57,6 +64,9 @@ private:
     QHash<Box, QString> m_texts;
     QHash<MenuTick, bool> m_ticked;
     bool m_clockRunning = false;
+    bool m_clockPaused = false;
+    int m_msGone = 0;
+    bool m_lastSeconds = false;
     int m_saveDialogsOpened = 0;
     int m_loadDialogsOpened = 0;
     bool m_mainWindowClosed = false;

@@ -6,7 +6,7 @@
 set -eu
 if [ -z "${QUANDREL_SCREEN_READER_SESSION:-}" ]; then
   export QUANDREL_SCREEN_READER_SESSION=1
-  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
+  exec "$(dirname "$0")/virtual-x.sh" dbus-run-session -- "$0" "$@"
 fi
 # Asking for the bus's address starts the accessibility bus.
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null

@@ -1,0 +1,71 @@
+// A round's judged figures and panels, taken and put back.
+#include "history/RoundMoment.h"
+
+#include "screen/ShowScreen.h"
+#include "state/ShowContext.h"
+
+RoundMoment TakeMoment(ShowContext& ctx)
+{
+    const ShowState& state = ctx.state;
+    ShowScreen& screen = ctx.screen;
+    RoundMoment moment;
+    moment.rightScore = state.rightScore;
+    moment.wrongScore = state.wrongScore;
+    moment.bankedAmount = state.bankedAmount;
+    moment.strength = state.strength;
+    moment.chainValue = state.chainValue;
+    moment.chainLevel = state.chainLevel;
+    moment.roundBank = state.roundBank;
+    moment.currentPlayer = state.currentPlayer;
+    moment.playerBox = screen.text(Box::Text1);
+    moment.chainPanel = screen.panel(Panel::picbox).printed();
+    moment.markerPanel = screen.panel(Panel::piclevel).printed();
+    moment.bankPanel = screen.panel(Panel::picBank).printed();
+    moment.statisticsPanel = screen.panel(Panel::picOngoing).printed();
+    return moment;
+}
+
+void PutBack(ShowContext& ctx, const RoundMoment& moment)
+{
+    ShowState& state = ctx.state;
+    ShowScreen& screen = ctx.screen;
+    state.rightScore = moment.rightScore;
+    state.wrongScore = moment.wrongScore;
+    state.bankedAmount = moment.bankedAmount;
+    state.strength = moment.strength;
+    state.chainValue = moment.chainValue;
+    state.chainLevel = moment.chainLevel;
+    state.roundBank = moment.roundBank;
+    state.currentPlayer = moment.currentPlayer;
+    screen.setText(Box::Text1, moment.playerBox);
+    Reprint(screen.panel(Panel::picbox), moment.chainPanel);
+    Reprint(screen.panel(Panel::piclevel), moment.markerPanel);
+    Reprint(screen.panel(Panel::picBank), moment.bankPanel);
+    Reprint(screen.panel(Panel::picOngoing), moment.statisticsPanel);
+}
+
+namespace {
+
+void sharePanel(PanelPrint& fresh, const PanelPrint& earlier)
+{
+    if (fresh == earlier) {
+        fresh = earlier;
+        return;
+    }
+    const qsizetype common = std::min(fresh.lines.size(), earlier.lines.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (fresh.lines[i] == earlier.lines[i])
+            fresh.lines[i] = earlier.lines[i];
+}
+
+} // namespace
+
+void ShareUnchanged(RoundMoment& fresh, const RoundMoment& earlier)
+{
+    sharePanel(fresh.chainPanel, earlier.chainPanel);
+    sharePanel(fresh.markerPanel, earlier.markerPanel);
+    sharePanel(fresh.bankPanel, earlier.bankPanel);
+    sharePanel(fresh.statisticsPanel, earlier.statisticsPanel);
+    if (fresh.playerBox == earlier.playerBox)
+        fresh.playerBox = earlier.playerBox;
+}

@@ -1,0 +1,9 @@
+// Keeps the Round menu's Undo and Redo items in step with the round's history:
+// each names what it would undo or redo ("Undo Correct for Raj") and is greyed,
+// as plain "Undo" or "Redo", when there is nothing to undo or redo.
+#pragma once
+
+class QAction;
+class QUndoStack;
+
+void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo);
