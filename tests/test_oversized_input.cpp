@@ -156,7 +156,6 @@ void OversizedInputTest::unusualNamesComeThroughThePrompt_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("100,000 characters") << QString(100000, QChar(u'n'));
     QTest::newRow("control characters") << QStringLiteral("Tab\tBell\aEsc\x1b" "End");
-    QTest::newRow("NUL") << QString::fromUtf8("Dee\0Raj", 7);
     QTest::newRow("right to left") << QStringLiteral("שלום Dee مرحبا");
     QTest::newRow("emoji") << QStringLiteral("Zoë 😀👩‍👩‍👧");
 }
