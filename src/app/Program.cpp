@@ -39,10 +39,11 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     // anyway; the window then says why once.
     lock.removeLeftovers(RosterStore::fileName());
 
+    RunningCopy running(dataFolder);
     QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));
     if (QuitOnSignal::requested())
         return 0;
-    RunningCopy front(dataFolder, &window);
+    running.setWindow(&window);
     ShowMaximised(&window);
     return QApplication::exec();
 }

@@ -14,7 +14,7 @@ namespace {
 const QByteArray kRaised = "raised\n";
 } // namespace
 
-RunningCopy::RunningCopy(const QString& dataFolder, QWidget* window) : m_window(window)
+RunningCopy::RunningCopy(const QString& dataFolder)
 {
     m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     connect(&m_server, &QLocalServer::newConnection, this, &RunningCopy::answer);
@@ -35,11 +35,13 @@ QString RunningCopy::serverName(const QString& dataFolder)
 void RunningCopy::answer()
 {
     while (QLocalSocket* knock = m_server.nextPendingConnection()) {
-        if (m_window->isMinimized())
-            m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        if (m_window) {
+            if (m_window->isMinimized())
+                m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+            m_window->show();
+            m_window->raise();
+            m_window->activateWindow();
+        }
         // A prompt or message open over the window stays on top of it.
         if (QWidget* modal = QApplication::activeModalWidget()) {
             modal->raise();

@@ -14,9 +14,11 @@ class QWidget;
 class RunningCopy : public QObject {
     Q_OBJECT
 public:
-    // Listens for later starts over the same data folder; each brings `window`
-    // (and any prompt or message open over it) to the front.
-    RunningCopy(const QString& dataFolder, QWidget* window);
+    // Listens for later starts over the same data folder; each brings the
+    // window (and any prompt or message open over it) to the front. Listens
+    // before the window is made: a start-up message may be open already.
+    explicit RunningCopy(const QString& dataFolder);
+    void setWindow(QWidget* window) { m_window = window; }
 
     bool listening() const { return m_server.isListening(); }
 
@@ -30,5 +32,5 @@ private:
     void answer();
 
     QLocalServer m_server;
-    QWidget* m_window;
+    QWidget* m_window = nullptr;
 };
