@@ -65,6 +65,15 @@ bool wholeRoster(const QByteArray& file, const QStringList& before, const QStrin
     return false;
 }
 
+bool underSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 class CrashProgramTest : public QObject {
@@ -78,9 +87,10 @@ void CrashProgramTest::killedDuringRosterEditsLosesNothing()
     const QString driver = qEnvironmentVariable("QUANDREL_SHOW_DRIVER");
     if (driver.isEmpty())
         QSKIP("QUANDREL_SHOW_DRIVER names the driver program; CTest sets it");
+    // Each kill starts the program afresh; under the sanitizers that is slow.
     const int kills = qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS") > 0
         ? qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS")
-        : 200;
+        : (underSanitizer() ? 60 : 200);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quandrel.txt"));

@@ -62,6 +62,7 @@ private slots:
 
 private:
     // Starts the real program over the temporary home; waits until it is up.
+    // Null when it did not come up.
     QProcess* startProgram();
     void stop(QProcess* program);
 
@@ -89,13 +90,13 @@ QProcess* OneCopyTest::startProgram()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     program->setProcessEnvironment(environment);
     program->start(qEnvironmentVariable("QUANDREL_BINARY"), QStringList());
-    if (!program->waitForStarted(5000))
-        return program;
     // Coming up once its clean stop is in place and it holds the lock; up once
     // it answers a later start.
-    QTest::qWaitFor([&] { return CatchesTerminate(program->processId()) && lockHolder(m_folder) != 0; }, 10000);
-    QTest::qWaitFor([&] { return RunningCopy::bringToFront(m_folder, 500); }, 10000);
-    return program;
+    const bool up = program->waitForStarted(5000)
+        && QTest::qWaitFor([&] { return CatchesTerminate(program->processId()) && lockHolder(m_folder) != 0; },
+                           10000)
+        && QTest::qWaitFor([&] { return RunningCopy::bringToFront(m_folder, 500); }, 10000);
+    return up ? program : nullptr;
 }
 
 void OneCopyTest::stop(QProcess* program)
@@ -116,6 +117,7 @@ void OneCopyTest::secondStartSaysSoAndTouchesNothing()
     WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), CrLfLines({"Dee"}));
 
     QProcess* first = startProgram();
+    QVERIFY(first);
     QCOMPARE(lockHolder(m_folder), first->processId());
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd")));
 
@@ -158,6 +160,7 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     if (qEnvironmentVariableIsEmpty("QUANDREL_BINARY"))
         QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
     QProcess* killed = startProgram();
+    QVERIFY(killed);
     const qint64 dead = killed->processId();
     ::kill(pid_t(dead), SIGKILL);
     QVERIFY(killed->waitForFinished(5000));
@@ -173,6 +176,7 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")));
 
     QProcess* next = startProgram();
+    QVERIFY(next);
     QCOMPARE(lockHolder(m_folder), next->processId());
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3")));
     QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.keep")));
