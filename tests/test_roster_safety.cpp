@@ -388,20 +388,21 @@ void RosterSafetyTest::typedNamesStayOnOneLine()
 
 void RosterSafetyTest::longNameIsCutAtACharacter_data()
 {
+    QTest::addColumn<QString>("lead"); // so that the first mebibyte ends within a character
     QTest::addColumn<QString>("character");
-    QTest::newRow("two bytes") << QStringLiteral("é");
-    QTest::newRow("three bytes") << QStringLiteral("€");
-    QTest::newRow("four bytes") << QStringLiteral("😀");
+    QTest::newRow("two bytes") << "x" << QStringLiteral("é");
+    QTest::newRow("three bytes") << "" << QStringLiteral("€");
+    QTest::newRow("four bytes") << "x" << QStringLiteral("😀");
 }
 
 void RosterSafetyTest::longNameIsCutAtACharacter()
 {
+    QFETCH(QString, lead);
     QFETCH(QString, character);
     const qsizetype bytesEach = character.toUtf8().size();
-    // Longer than a name is kept, by a part of a character.
-    const qsizetype count = 1024 * 1024 / bytesEach + 1000;
-    QString name;
-    for (qsizetype i = 0; i < count; ++i)
+    // Longer than a name is kept.
+    QString name = lead;
+    for (qsizetype i = 0; i < 1024 * 1024 / bytesEach + 1000; ++i)
         name += character;
     ShowFixture show(CrLfLines({"Dee"}));
     show.messages().answer(name);
@@ -410,8 +411,8 @@ void RosterSafetyTest::longNameIsCutAtACharacter()
     // Read back: the whole characters within the first mebibyte, still UTF-8;
     // and written so again.
     ViewPlayerList(show.ctx());
-    QString kept;
-    for (qsizetype i = 0; i < 1024 * 1024 / bytesEach; ++i)
+    QString kept = lead;
+    for (qsizetype i = 0; i < (1024 * 1024 - lead.size()) / bytesEach; ++i)
         kept += character;
     QCOMPARE(show.names(), (QStringList{"Dee", kept}));
     SavePlayerList(show.ctx());
