@@ -61,7 +61,7 @@ bool RosterStore::save(const QStringList& names, Asker asker)
         if (!ReadFirstFields(m_path, kMaxPlayers, &unread)) {
             fail(asker,
                  QStringLiteral("The player list file\n%1\ncould not be read, so it is not written over: "
-                                "the roster it holds would be lost. Nothing was changed.")
+                                "whatever it holds would be lost unseen. Nothing was changed.")
                      .arg(m_path),
                  unread);
             return false;
@@ -82,7 +82,9 @@ std::optional<QStringList> RosterStore::read(Asker asker)
     QString error;
     std::optional<QStringList> names = ReadFirstFields(m_path, kMaxPlayers, &error);
     if (!names) {
-        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path), error);
+        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path),
+             error + QStringLiteral("\n\nThe file is left as it is, and nothing is saved over it until it "
+                                   "can be read as a player list."));
         return std::nullopt;
     }
     succeed();
