@@ -102,6 +102,14 @@ bool slowBuild()
 #endif
 }
 
+// For the reliability figures: a case refused as it should be.
+void reportRefused(const char* what)
+{
+    if (!QTest::currentTestFailed())
+        std::printf("RELIABILITY refused=%s%s%s\n", what, QTest::currentDataTag() ? ": " : "",
+                    QTest::currentDataTag() ? QTest::currentDataTag() : "");
+}
+
 void verifyError(const SeamEvent& shown, const QString& path, const QString& reason)
 {
     QCOMPARE(shown.title, QStringLiteral("Error"));
@@ -191,6 +199,7 @@ void RosterSafetyTest::rosterPlaceHoldingNoRoster()
         verifyError(shown, path, reason);
     QVERIFY(!show.window().lists().saveForm());
     QCOMPARE(standing(path), before);
+    reportRefused("roster file");
 }
 
 void RosterSafetyTest::loadRefusesWhatIsNoList_data()
@@ -228,6 +237,7 @@ void RosterSafetyTest::loadRefusesWhatIsNoList()
     QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
     QVERIFY(dialog && dialog->isVisible());
     dialog->close();
+    reportRefused("loaded list");
 }
 
 void RosterSafetyTest::saveTargetThatIsNoFileIsLeftAlone_data()
@@ -261,6 +271,7 @@ void RosterSafetyTest::saveTargetThatIsNoFileIsLeftAlone()
     QCOMPARE(standing(target), before);
     QVERIFY(dialog && dialog->isVisible());
     dialog->close();
+    reportRefused("save target");
 }
 
 void RosterSafetyTest::unreadableRosterIsNeverWrittenOver()
@@ -296,6 +307,7 @@ void RosterSafetyTest::unreadableRosterIsNeverWrittenOver()
         verifyError(shown, path, QStringLiteral("Permission denied"));
         QVERIFY(shown.text.contains(QStringLiteral("not written over")));
     }
+    reportRefused("unreadable roster file");
     QVERIFY(dialog);
     dialog->close();
     QCOMPARE(QFile::permissions(path), unreadable);
