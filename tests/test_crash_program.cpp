@@ -6,6 +6,7 @@
 // was making (during Set Players: the names taken so far), byte for byte.
 #include "support/CrashRosters.h"
 #include "support/RosterBytes.h"
+#include "support/UnderSanitizer.h"
 
 #include <QDir>
 #include <QProcess>
@@ -65,15 +66,6 @@ bool wholeRoster(const QByteArray& file, const QStringList& before, const QStrin
     return false;
 }
 
-bool underSanitizer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
 class CrashProgramTest : public QObject {
@@ -90,7 +82,7 @@ void CrashProgramTest::killedDuringRosterEditsLosesNothing()
     // Each kill starts the program afresh; under the sanitizers that is slow.
     const int kills = qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS") > 0
         ? qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS")
-        : (underSanitizer() ? 60 : 200);
+        : (UnderSanitizer() ? 60 : 200);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quandrel.txt"));

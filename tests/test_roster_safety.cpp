@@ -13,6 +13,7 @@
 #include "state/RosterProcedures.h"
 #include "support/PermissionsApply.h"
 #include "support/ShowFixture.h"
+#include "support/UnderSanitizer.h"
 #include "widgets/FileList.h"
 #include "widgets/FolderList.h"
 #include "widgets/LoadForm.h"
@@ -91,15 +92,6 @@ QString standing(const QString& path)
         .arg(link.st_mode, 0, 8).arg(link.st_ino)
         .arg(reached ? target.st_mode : 0, 0, 8).arg(reached ? target.st_ino : 0)
         .arg(reached ? target.st_size : 0);
-}
-
-bool slowBuild()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
 }
 
 // For the reliability figures: a case refused as it should be.
@@ -184,7 +176,7 @@ void RosterSafetyTest::rosterPlaceHoldingNoRoster()
     QCOMPARE(show.messages().events().size(), 1);
     verifyError(show.messages().events()[0], path, reason);
     QCOMPARE(show.state().playerCount, qint16(0));
-    QVERIFY2(elapsed < (slowBuild() ? 10000 : 2000), qPrintable(QStringLiteral("up after %1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < (UnderSanitizer() ? 10000 : 2000), qPrintable(QStringLiteral("up after %1 ms").arg(elapsed)));
 
     // Every edit is refused, and says so.
     show.messages().clear();
@@ -227,7 +219,7 @@ void RosterSafetyTest::loadRefusesWhatIsNoList()
     QElapsedTimer clock;
     clock.start();
     dialog->controls().cmdload->click();
-    QVERIFY2(clock.elapsed() < (slowBuild() ? 5000 : 1000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < (UnderSanitizer() ? 5000 : 1000), qPrintable(QString::number(clock.elapsed())));
 
     // Said in words, naming the file; nothing loaded, the dialog still open.
     const QList<SeamEvent> shown = show.messages().messages();

@@ -65,8 +65,8 @@ int DataFolderLock::removeLeftovers(const QString& fileName)
         return 0;
     // A file is replaced through a temporary file named after it with six
     // letters or digits added.
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     int removed = 0;
     QDirIterator entries(m_folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
