@@ -6,8 +6,33 @@
 #include "support/RosterBytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Every sync of this program passes through here on its way to the system, so
+// that a test can see what was synced, and when.
+namespace {
+struct SyncWatch {
+    QString file;             // the file whose replacement is watched
+    QStringList folderSyncs;  // what the file held at each sync of its folder
+} g_syncWatch;
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    struct stat status {};
+    if (!g_syncWatch.file.isEmpty() && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        const QString folder = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (folder == QFileInfo(g_syncWatch.file).absolutePath())
+            g_syncWatch.folderSyncs.append(QString::fromUtf8(ReadBytes(g_syncWatch.file)));
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
 
 class LineFilesTest : public QObject {
     Q_OBJECT
@@ -18,6 +43,9 @@ private slots:
     void readsLongFieldWithoutKeepingItAll();
     void writesLinesWithCrLf();
     void failedWriteLeavesOldFileAndSaysWhy();
+    void replacementSyncsItsFolder();
+    void readingStopsAtABound();
+    void refusesWhatIsNoList();
     void probesFilesAndFolders();
 
 private:
@@ -124,6 +152,62 @@ void LineFilesTest::failedWriteLeavesOldFileAndSaysWhy()
     const QString missingFolder = m_dir.filePath(QStringLiteral("no/such/folder/list.txt"));
     QVERIFY(!WriteAllLines(missingFolder, {QStringLiteral("x")}).isEmpty());
     QVERIFY(!QFileInfo::exists(missingFolder));
+}
+
+void LineFilesTest::replacementSyncsItsFolder()
+{
+    // The new name is only sure to outlast a power cut once the folder holding
+    // it is synced, after the rename.
+    const QString path = m_dir.filePath(QStringLiteral("synced.txt"));
+    WriteBytes(path, "Dee\r\n");
+    g_syncWatch = {path, {}};
+    QVERIFY(WriteAllLines(path, {QStringLiteral("Raj")}).isEmpty());
+    const QStringList seen = g_syncWatch.folderSyncs;
+    g_syncWatch = {};
+    QCOMPARE(seen, QStringList{"Raj\r\n"});
+}
+
+void LineFilesTest::readingStopsAtABound()
+{
+    // A line longer than everything read: one name, its first mebibyte; the
+    // names behind it are never reached.
+    QByteArray bytes(FieldReader::kMaxReadBytes + 1024, 'x');
+    bytes += "\r\nDee\r\n";
+    const QString path = m_dir.filePath(QStringLiteral("bound.txt"));
+    WriteBytes(path, bytes);
+    QString error;
+    const std::optional<QStringList> fields = ReadFirstFields(path, 20, &error);
+    QVERIFY2(fields, qPrintable(error));
+    QCOMPARE(fields->size(), 1);
+    QCOMPARE(fields->first().size(), FieldReader::kMaxFieldBytes);
+}
+
+void LineFilesTest::refusesWhatIsNoList()
+{
+    // A named pipe is refused at once, not waited on for a writer.
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    ReadFailure failure = ReadFailure::None;
+    QVERIFY(!ReadFirstFields(pipe, 20, &error, &failure));
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(failure, ReadFailure::NotAList);
+    QCOMPARE(error, QStringLiteral("It is a named pipe (FIFO), not an ordinary file."));
+    // Nor is it replaced by a file.
+    QCOMPARE(WriteAllLines(pipe, {QStringLiteral("Dee")}), error);
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+
+    // NUL bytes anywhere in what is read make a file no list of names.
+    const QString binary = m_dir.filePath(QStringLiteral("binary.txt"));
+    WriteBytes(binary, QByteArray("Dee\r\nRaj\0\r\n", 11));
+    QVERIFY(!ReadFirstFields(binary, 20, &error, &failure));
+    QCOMPARE(failure, ReadFailure::NotAList);
+    QCOMPARE(error, QStringLiteral("It holds NUL bytes, so it is not a list of names."));
+    // Beyond the names that are read, they are never seen.
+    QCOMPARE(ReadFirstFields(binary, 1, &error, &failure), QStringList{"Dee"});
+    QCOMPARE(failure, ReadFailure::None);
 }
 
 void LineFilesTest::probesFilesAndFolders()

@@ -150,7 +150,9 @@ void SetPlayersTest::fileFollowsTheNamesAsTyped()
     QStringList fileAtPrompt;
     for (const SeamEvent& prompt : show.messages().prompts())
         fileAtPrompt.append(prompt.screen);
-    QCOMPARE(fileAtPrompt, (QStringList{"Dee\r\nRaj\r\nLou\r\n", "", "Dee\r\n", "Dee\r\n\r\n"}));
+    // The old roster stays until the first name is taken.
+    QCOMPARE(fileAtPrompt,
+             (QStringList{"Dee\r\nRaj\r\nLou\r\n", "Dee\r\nRaj\r\nLou\r\n", "Dee\r\n", "Dee\r\n\r\n"}));
     QCOMPARE(show.rosterBytes(), QByteArray("Dee\r\n\r\nLee, Sam\r\n"));
     QCOMPARE(show.names(), (QStringList{"Dee", "", "Lee, Sam"}));
     QCOMPARE(show.ui().picresult->lineTexts(), (QStringList{"Dee", "", "Lee, Sam"}));

@@ -8,6 +8,9 @@ figure() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" "$2" | head -n 1; }
 
 kills="$(figure 'RELIABILITY kills' "$logs/tests.log")"
 torn="$(figure 'torn' "$logs/tests.log")"
+program_kills="$(figure 'RELIABILITY program-kills' "$logs/tests.log")"
+lost="$(figure 'lost' "$logs/tests.log")"
+refused="$(count 'RELIABILITY refused=' "$logs/tests.log")"
 handled="$(count 'RELIABILITY fault=' "$logs/tests.log")"
 skipped="$(grep 'SKIP' "$logs/tests.log" | grep -c 'FaultsTest' || true)"
 executions=0
@@ -31,6 +34,8 @@ echo "Reliability figures"
 echo "| Figure | Result |"
 echo "|---|---|"
 echo "| Writer killed with SIGKILL mid-rewrite | ${kills:-0} kills, ${torn:-?} torn files |"
+echo "| Program killed with SIGKILL during Set Players, Add Player, Save Player List | ${program_kills:-0} kills, ${lost:-?} rosters lost or torn |"
+echo "| No roster, no list, no file, unreadable: refused, left untouched | ${refused} cases |"
 echo "| File-system faults injected and handled | ${handled} handled, ${skipped} skipped |"
 echo "| Fuzz executions (field reader, numbers, roster file) | ${executions} executions, ${crashes} crashes |"
 echo "| Whole suite under ASan, UBSan and LSan | ${reports} reports; ${suite_passed} tests passed, ${suite_failed} failed |"

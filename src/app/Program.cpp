@@ -4,7 +4,11 @@
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "app/QuitOnSignal.h"
+#include "app/RunningCopy.h"
+#include "files/DataFolderLock.h"
+#include "files/FolderPath.h"
 #include "files/RosterStore.h"
+#include "screen/MessageSeam.h"
 #include "widgets/WidgetMessages.h"
 
 #include <QApplication>
@@ -18,9 +22,28 @@ int RunProgram(int argc, char** argv)
     QuitOnSignal::install();
 
     WidgetMessages messages;
-    QuandrelWindow window(messages, RosterStore::defaultPath());
+    return RunOneCopy(messages, DataFolder());
+}
+
+int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
+{
+    // Two copies would each write their own roster over the other's.
+    DataFolderLock lock(dataFolder);
+    if (lock.take() == DataFolderLock::Outcome::HeldByAnother) {
+        messages.ShowMessage(QStringLiteral("The Quandrel is already running."), QString(),
+                             MessageIcon::Information);
+        RunningCopy::bringToFront(dataFolder);
+        return 0;
+    }
+    // Without a lock (a read-only folder, say) nothing can be written there
+    // anyway; the window then says why once.
+    lock.removeLeftovers(RosterStore::fileName());
+
+    RunningCopy running(dataFolder);
+    QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));
     if (QuitOnSignal::requested())
         return 0;
+    running.setWindow(&window);
     ShowMaximised(&window);
-    return app.exec();
+    return QApplication::exec();
 }

@@ -1,21 +1,60 @@
 // Reads a text file field by field.
 #include "files/FieldReader.h"
 
+#include "files/FileProbe.h"
 #include "files/LegacyText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
+
+QString openFailure(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 } // namespace
 
 bool FieldReader::OpenForReading(const QString& path)
 {
     CloseFile();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    m_error.clear();
+    // Looked at before opening: opening some devices acts on them, and opening a
+    // named pipe waits for a writer.
+    m_notOrdinary = false;
+    const QString refused = NotOrdinaryReason(KindOf(path));
+    if (!refused.isEmpty()) {
+        m_error = refused;
+        m_notOrdinary = true;
+        return false;
+    }
+    // Without waiting, and looked at again once open, should something else have
+    // taken the file's place in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        m_error = openFailure(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        m_error = openFailure(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        m_error = NotOrdinaryReason(KindOfMode(status.st_mode));
+        m_notOrdinary = true;
+        ::close(fd);
+        return false;
+    }
+    if (!m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         m_error = m_file.errorString();
+        ::close(fd);
         return false;
     }
     return OpenForReading(&m_file);
@@ -24,6 +63,10 @@ bool FieldReader::OpenForReading(const QString& path)
 bool FieldReader::OpenForReading(QIODevice* device)
 {
     m_device = device;
+    m_buffer.clear();
+    m_pos = 0;
+    m_readBytes = 0;
+    m_sawNul = false;
     m_error.clear();
     // A UTF-8 byte order mark at the start of the file is not part of a name.
     if (fill() && m_buffer.startsWith("\xEF\xBB\xBF"))
@@ -42,6 +85,7 @@ QString FieldReader::ReadField()
         takeByte();
 
     QByteArray field;
+    m_fieldCut = false;
     if (peekByte() == '"') {
         takeByte();
         scanUntil("\"\r\n", &field);
@@ -56,7 +100,7 @@ QString FieldReader::ReadField()
     const int delimiter = takeByte();
     if (delimiter == '\r' && peekByte() == '\n')
         takeByte();
-    return DecodeNameBytes(field);
+    return DecodeNameBytes(field, m_fieldCut);
 }
 
 void FieldReader::scanUntil(const char (&stops)[4], QByteArray* kept)
@@ -71,8 +115,14 @@ void FieldReader::scanUntil(const char (&stops)[4], QByteArray* kept)
             if (found)
                 stop = static_cast<const char*>(found);
         }
-        if (kept && kept->size() < kMaxFieldBytes)
-            kept->append(begin, std::min<qsizetype>(stop - begin, kMaxFieldBytes - kept->size()));
+        if (!m_sawNul && std::memchr(begin, '\0', size_t(stop - begin)))
+            m_sawNul = true;
+        if (kept) {
+            const qsizetype room = kMaxFieldBytes - kept->size();
+            if (stop - begin > room)
+                m_fieldCut = true;
+            kept->append(begin, std::min<qsizetype>(stop - begin, room));
+        }
         m_pos += stop - begin;
         if (stop != end)
             return;
@@ -107,29 +157,48 @@ bool FieldReader::fill()
 {
     if (!m_device || !m_device->isOpen())
         return false;
+    const qint64 budget = kMaxReadBytes - m_readBytes;
+    if (budget <= 0) {
+        m_buffer.clear();
+        m_pos = 0;
+        return false;
+    }
     // Small files are read in one go without a full-sized chunk.
     const qint64 available = m_device->bytesAvailable();
-    m_buffer = m_device->read(available > 0 ? std::min<qint64>(available, kChunk) : kChunk);
+    const qint64 wanted = available > 0 ? std::min<qint64>(available, kChunk) : kChunk;
+    m_buffer = m_device->read(std::min(wanted, budget));
     m_pos = 0;
+    m_readBytes += m_buffer.size();
     if (m_buffer.isEmpty() && m_device == &m_file && m_file.error() != QFileDevice::NoError
         && m_error.isEmpty())
         m_error = m_file.errorString();
     return !m_buffer.isEmpty();
 }
 
-std::optional<QStringList> ReadFirstFields(const QString& path, qsizetype most, QString* error)
+std::optional<QStringList> ReadFirstFields(const QString& path, qsizetype most, QString* error,
+                                           ReadFailure* failure)
 {
     FieldReader reader;
+    ReadFailure failed = ReadFailure::None;
+    QStringList fields;
     if (!reader.OpenForReading(path)) {
         *error = reader.errorString();
-        return std::nullopt;
+        failed = reader.notOrdinary() ? ReadFailure::NotAList : ReadFailure::Unreadable;
+    } else {
+        while (fields.size() < most && !reader.AtEnd())
+            fields.append(reader.ReadField());
+        *error = reader.errorString();
+        if (!error->isEmpty()) {
+            failed = ReadFailure::Unreadable;
+        } else if (reader.sawNul()) {
+            *error = QStringLiteral("It holds NUL bytes, so it is not a list of names.");
+            failed = ReadFailure::NotAList;
+        }
+        reader.CloseFile();
     }
-    QStringList fields;
-    while (fields.size() < most && !reader.AtEnd())
-        fields.append(reader.ReadField());
-    *error = reader.errorString();
-    reader.CloseFile();
-    if (!error->isEmpty())
+    if (failure)
+        *failure = failed;
+    if (failed != ReadFailure::None)
         return std::nullopt;
     return fields;
 }

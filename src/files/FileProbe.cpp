@@ -1,9 +1,13 @@
-// Whether a file exists, or a folder holds an ordinary file.
+// Whether a file exists, or a folder holds an ordinary file; what stands at a path.
 #include "files/FileProbe.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 QString FileExists(const QString& path)
 {
@@ -20,4 +24,44 @@ QString FileExists(const QString& path)
     }
     const QFileInfo info(path);
     return info.isFile() ? info.fileName() : QString();
+}
+
+FileKind KindOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? FileKind::Missing : FileKind::Unreachable;
+    return KindOfMode(status.st_mode);
+}
+
+FileKind KindOfMode(unsigned int mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Ordinary;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    return FileKind::Socket;
+}
+
+QString NotOrdinaryReason(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder:
+        return QStringLiteral("It is a folder, not an ordinary file.");
+    case FileKind::Device:
+        return QStringLiteral("It is a device, not an ordinary file.");
+    case FileKind::Pipe:
+        return QStringLiteral("It is a named pipe (FIFO), not an ordinary file.");
+    case FileKind::Socket:
+        return QStringLiteral("It is a socket, not an ordinary file.");
+    case FileKind::Missing:
+    case FileKind::Ordinary:
+    case FileKind::Unreachable:
+        break;
+    }
+    return QString();
 }

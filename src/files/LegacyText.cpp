@@ -3,6 +3,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes that
@@ -25,14 +27,39 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-} // namespace
-
-QString DecodeNameBytes(QByteArrayView bytes)
+std::optional<QString> fromUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Where the last character begins when it is incomplete (a lead byte with too
+// few continuation bytes behind it); the whole length otherwise.
+qsizetype completeLength(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: the lead lies further back
+        const qsizetype needed = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+} // namespace
+
+QString DecodeNameBytes(QByteArrayView bytes, bool cutShort)
+{
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return *text;
+    if (cutShort) {
+        if (std::optional<QString> text = fromUtf8(bytes.first(completeLength(bytes))))
+            return *text;
+    }
     return fromWindows1252(bytes);
 }

@@ -5,4 +5,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-QString DecodeNameBytes(QByteArrayView bytes);
+// Bytes that were cut short at a length limit may end in part of a character:
+// that part is dropped when the rest is valid UTF-8, so the name stays UTF-8.
+QString DecodeNameBytes(QByteArrayView bytes, bool cutShort = false);

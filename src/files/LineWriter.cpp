@@ -1,17 +1,35 @@
 // Writes a text file line by line and replaces the old file in one step.
 #include "files/LineWriter.h"
 
+#include "files/FileProbe.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A renamed file is only sure to keep its new name once its folder is synced as
+// well. A file system that cannot sync a folder has nothing more to offer, and
+// the new file already stands, so a failure here changes nothing.
+void syncFolderOf(const QString& path)
+{
+    const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 } // namespace
 
@@ -25,9 +43,16 @@ LineWriter::~LineWriter()
 
 bool LineWriter::OpenForWriting(const QString& path)
 {
-    m_file = std::make_unique<QSaveFile>(path);
+    m_file.reset();
+    m_path = path;
     m_empty = true;
     m_error.clear();
+    const QString refused = NotOrdinaryReason(KindOf(path));
+    if (!refused.isEmpty()) {
+        m_error = refused;
+        return false;
+    }
+    m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_error = m_file->errorString();
         m_file.reset();
@@ -79,6 +104,7 @@ bool LineWriter::CloseFile()
         fail(file->errorString());
         return false;
     }
+    syncFolderOf(m_path);
     return true;
 }
 

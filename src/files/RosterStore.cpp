@@ -3,6 +3,7 @@
 
 #include "files/FieldReader.h"
 #include "files/FileProbe.h"
+#include "files/FolderPath.h"
 #include "files/LineWriter.h"
 #include "files/RosterSize.h"
 #include "screen/MessageSeam.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -23,13 +23,12 @@ RosterStore::RosterStore(const QString& path, MessageSeam& messages)
 
 QString RosterStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/quandrel.txt");
+    return JoinFolder(DataFolder(), fileName());
 }
 
-bool RosterStore::exists() const
+bool RosterStore::missing() const
 {
-    return !FileExists(m_path).isEmpty();
+    return KindOf(m_path) == FileKind::Missing;
 }
 
 bool RosterStore::prepareFolder(Asker asker)
@@ -57,12 +56,24 @@ bool RosterStore::prepareFolder(Asker asker)
 
 bool RosterStore::save(const QStringList& names, Asker asker)
 {
+    if (!missing()) {
+        QString unread;
+        if (!ReadFirstFields(m_path, kMaxPlayers, &unread)) {
+            fail(asker,
+                 QStringLiteral("The player list file\n%1\ncould not be read, so it is not written over: "
+                                "whatever it holds would be lost unseen. Nothing was changed.")
+                     .arg(m_path),
+                 unread);
+            return false;
+        }
+    }
     const QString error = WriteAllLines(m_path, names);
     if (!error.isEmpty()) {
         fail(asker, QStringLiteral("The player list could not be saved to\n%1").arg(m_path), error);
         return false;
     }
     succeed();
+    m_screenUnsaved = false;
     return true;
 }
 
@@ -71,7 +82,9 @@ std::optional<QStringList> RosterStore::read(Asker asker)
     QString error;
     std::optional<QStringList> names = ReadFirstFields(m_path, kMaxPlayers, &error);
     if (!names) {
-        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path), error);
+        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path),
+             error + QStringLiteral("\n\nThe file is left as it is, and nothing is saved over it until it "
+                                   "can be read as a player list."));
         return std::nullopt;
     }
     succeed();

@@ -18,12 +18,28 @@ void sayFileNotFound(LoadContext& ctx)
     ctx.messages.ShowMessage(QStringLiteral("File Not Found"), QStringLiteral("Error"), MessageIcon::Error);
 }
 
-// Reads at most 20 fields of the file into listFields and fieldCount; false
-// when the file could not be opened or read in full.
-bool readSource(LoadFormState& state)
+// A file that is there but holds no list of names: not an ordinary file (a
+// device, a named pipe), or a file with NUL bytes in it.
+void sayNotAList(LoadContext& ctx, const QString& path, const QString& reason)
 {
+    ctx.messages.ShowMessage(
+        QStringLiteral("This is not a player list:\n%1\n\n%2\n\nNothing was loaded.").arg(path, reason),
+        QStringLiteral("Error"), MessageIcon::Error);
+}
+
+// Reads at most 20 fields of the file into listFields and fieldCount; false,
+// with the quiz master told, when the file could not be opened or read in full
+// or is no list of names.
+bool readSource(LoadContext& ctx)
+{
+    LoadFormState& state = ctx.state;
     QString error;
-    const std::optional<QStringList> fields = ReadFirstFields(state.loadPath, kMaxPlayers, &error);
+    ReadFailure failure = ReadFailure::None;
+    const std::optional<QStringList> fields = ReadFirstFields(state.loadPath, kMaxPlayers, &error, &failure);
+    if (failure == ReadFailure::NotAList)
+        sayNotAList(ctx, state.loadPath, error);
+    else if (!fields)
+        sayFileNotFound(ctx);
     if (!fields)
         return false;
     state.fieldIndex = 0;
@@ -46,7 +62,10 @@ void LoadClicked(LoadContext& ctx)
     const QString chosen = ctx.screen.chosenFile();
     state.loadPath = JoinFolder(ctx.screen.folder(), chosen);
 
-    if (FileExists(state.loadPath).isEmpty()) {
+    // A chosen name with something other than an ordinary file behind it (a
+    // link to a device, say) is there, but is no list: reading says so.
+    const bool chosenStands = !chosen.isEmpty() && KindOf(state.loadPath) != FileKind::Missing;
+    if (FileExists(state.loadPath).isEmpty() && !chosenStands) {
         sayFileNotFound(ctx);
         // A chosen file that has gone since the folder was listed: nothing is
         // copied, and the list shows what the folder holds now.
@@ -64,8 +83,7 @@ void LoadClicked(LoadContext& ctx)
 
     // The source is read whole and closed before the working roster file is
     // replaced, so the working file may be its own source.
-    if (!readSource(state)) {
-        sayFileNotFound(ctx);
+    if (!readSource(ctx)) {
         ctx.screen.refreshFiles();
         return;
     }

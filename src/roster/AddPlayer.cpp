@@ -14,7 +14,7 @@ void AddPlayer(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     const QString newName =
-        ctx.messages.AskText(QStringLiteral("Enter New Name"), QStringLiteral("Add Players"));
+        TypedName(ctx.messages.AskText(QStringLiteral("Enter New Name"), QStringLiteral("Add Players")));
     if (newName.isEmpty())
         return;
 

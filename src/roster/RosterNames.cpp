@@ -5,6 +5,17 @@
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 
+QString TypedName(const QString& answer)
+{
+    QString name = answer;
+    for (QChar& c : name) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    }
+    return name;
+}
+
 void SayRosterIsFull(ShowContext& ctx)
 {
     ctx.messages.ShowMessage(QStringLiteral("The Maximum Number of Players is 20"),

@@ -36,19 +36,29 @@ void SetPlayers(ShowContext& ctx)
 
     state.playerCount = count;
     LeaveRoundEnd(ctx);
-    // The file follows the entry: emptied now, then rewritten after each name.
-    // Once a write has failed (and the store has said so), the rest of the
-    // entry is only taken into the show.
-    bool writing = ctx.store.save({});
+    // The file follows the entry, rewritten after each name. The old roster
+    // stays in it until the first name is taken, so that a crash at the first
+    // prompt loses nothing; a count of none empties it at once, as there is no
+    // name to wait for. Once a write has failed (and the store has said so),
+    // the rest of the entry is only taken into the show, and the next reload
+    // tells the quiz master that it was not saved.
+    bool writing = true;
+    const auto write = [&](const QStringList& names) {
+        writing = ctx.store.save(names);
+        if (!writing)
+            ctx.store.markScreenUnsaved();
+    };
+    if (count <= 0)
+        write({});
     QStringList typed;
     for (state.currentPlayer = 1; state.currentPlayer <= count; ++state.currentPlayer) {
         const QString name =
-            ctx.messages.AskText(QStringLiteral("Enter Name # %1").arg(state.currentPlayer));
+            TypedName(ctx.messages.AskText(QStringLiteral("Enter Name # %1").arg(state.currentPlayer)));
         state.playerName[state.currentPlayer] = name;
         listed.PrintLine({name});
         typed.append(name);
         if (writing)
-            writing = ctx.store.save(typed);
+            write(typed);
     }
     screen.setEnabled(Control::cmdStart, true);
 }

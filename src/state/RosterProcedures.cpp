@@ -2,10 +2,28 @@
 #include "state/RosterProcedures.h"
 
 #include "files/RosterStore.h"
+#include "screen/MessageSeam.h"
 #include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
+
+namespace {
+
+// What the quiz master is told when names typed after a failed write give way to
+// the names the file holds (each shown to its first 60 characters).
+QString unsavedRosterText(const QString& path, const QStringList& held)
+{
+    QString text = QStringLiteral("The roster on screen was not saved to\n%1\n\n").arg(path);
+    if (held.isEmpty())
+        return text + QStringLiteral("The file holds no names, so the roster is empty again.");
+    text += QStringLiteral("The file holds these names, and they are the roster again:\n");
+    for (const QString& name : held)
+        text += QStringLiteral("\n") + (name.size() > 60 ? name.left(60) + QChar(0x2026) : name);
+    return text;
+}
+
+} // namespace
 
 void LoadRoster(ShowContext& ctx)
 {
@@ -15,8 +33,9 @@ void LoadRoster(ShowContext& ctx)
     listed.ClearPanel();
 
     // A working roster file that has gone missing while the program runs gets
-    // the roster held in memory back, so that nothing is lost.
-    if (!ctx.store.exists())
+    // the roster held in memory back, so that nothing is lost. Anything else in
+    // its place (a folder, a device) is left alone; reading says why.
+    if (ctx.store.missing())
         ctx.store.save(NamesHeld(state), RosterStore::Asker::Program);
 
     const std::optional<QStringList> names = ctx.store.read();
@@ -29,7 +48,16 @@ void LoadRoster(ShowContext& ctx)
         listed.PrintLine({name});
     }
     state.playerCount = state.currentPlayer;
+
+    // Names typed after a failed write were never stored: now that the file's
+    // roster replaces them on screen, the quiz master learns what was lost.
+    if (names && ctx.store.screenUnsaved()) {
+        ctx.store.screenAgrees();
+        ctx.messages.ShowMessage(unsavedRosterText(ctx.store.path(), *names), QStringLiteral("Error"),
+                                 MessageIcon::Warning);
+    }
 }
+
 
 void ShowRosterView(ShowScreen& screen)
 {

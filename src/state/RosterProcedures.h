@@ -7,7 +7,8 @@ struct ShowContext;
 
 // Reads the working roster file into playerName and playerCount, lists it on the
 // roster panel and leaves the window in the roster view; currentPlayer ends
-// equal to playerCount.
+// equal to playerCount. When the roster on screen had not been saved, says so
+// and which names the file holds.
 void LoadRoster(ShowContext& ctx);
 
 // Roster panel shown; answer buttons, the Outcome frame and the marker panel hidden.

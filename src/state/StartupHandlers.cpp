@@ -14,9 +14,10 @@ void OnWindowLoad(ShowContext& ctx)
     state.rosterPath = ctx.workingRosterPath;
     // Without a usable folder the program still opens, with whatever roster can
     // be read (none when the file is missing); the store has told the quiz
-    // master why, once.
+    // master why, once. Something that is not an ordinary file in the file's
+    // place is not read, and nothing is created over it: reading says why.
     const bool folderUsable = ctx.store.prepareFolder();
-    if (ctx.store.exists()) {
+    if (!ctx.store.missing()) {
         LoadRoster(ctx);
     } else if (folderUsable) {
         ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),

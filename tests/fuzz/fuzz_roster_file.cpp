@@ -1,6 +1,7 @@
 // Fuzz target: a whole working roster file of arbitrary bytes. Reading takes at
-// most 20 names and never fails on a readable file; writing the names back and
-// reading them again gives every plain name back exactly.
+// most 20 names and fails only on a file holding NUL bytes, which is no list of
+// names and is then never written over; writing the names back and reading them
+// again gives every plain name back exactly.
 #include "FuzzCheck.h"
 
 #include "files/RosterStore.h"
@@ -11,18 +12,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
-class FailingSeam : public MessageSeam {
+// Keeps the one message a file with NUL bytes gives; any other fails the run.
+class NulOnlySeam : public MessageSeam {
 public:
     void ShowMessage(const QString& text, const QString&, MessageIcon) override
     {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
+        if (!text.contains(QStringLiteral("NUL bytes"))) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+            std::abort();
+        }
+        ++told;
     }
     QString AskText(const QString&, const QString&, const QString&) override { return QString(); }
+
+    int told = 0;
 };
 
 // A name that the file keeps exactly: one line, no comma, not starting with a
@@ -51,11 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
-    FailingSeam seam;
+    NulOnlySeam seam;
     const QString path = scratchPath();
     RosterStore store(path, seam);
     const std::optional<QStringList> names = store.read();
-    FUZZ_CHECK(names.has_value());
+    if (!names) {
+        FUZZ_CHECK(std::memchr(data, 0, size) != nullptr);
+        FUZZ_CHECK(seam.told == 1);
+        // Such a file is left as it is.
+        FUZZ_CHECK(!store.save({QStringLiteral("Dee")}));
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+        FUZZ_CHECK(file.readAll() == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        return 0;
+    }
+    FUZZ_CHECK(seam.told == 0);
     FUZZ_CHECK(names->size() <= 20);
 
     FUZZ_CHECK(store.save(*names));

@@ -14,3 +14,11 @@ QStringList CrashRosterB()
     return {QStringLiteral("Dee"), QStringLiteral("Raj"), QStringLiteral("Lou"), QStringLiteral("Zoë"),
             QStringLiteral("Kim"), QStringLiteral("Sam"), QStringLiteral("Lee")};
 }
+
+QStringList CrashRosterNineteen()
+{
+    QStringList names;
+    for (int i = 1; i <= 19; ++i)
+        names.append(QStringLiteral("Åsa Čermák %1 €").arg(i));
+    return names;
+}

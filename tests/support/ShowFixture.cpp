@@ -12,6 +12,13 @@ ShowFixture::ShowFixture(std::optional<QByteArray> roster)
     m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
 }
 
+ShowFixture::ShowFixture(const std::function<void(const QString& rosterPath)>& prepare)
+{
+    QDir().mkpath(QFileInfo(rosterPath()).absolutePath());
+    prepare(rosterPath());
+    m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
+}
+
 void ShowFixture::show()
 {
     m_window->show();

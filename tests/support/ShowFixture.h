@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,9 @@ public:
     // With roster bytes, the working roster file holds them before start-up;
     // without, it is missing.
     explicit ShowFixture(std::optional<QByteArray> roster = QByteArray());
+    // With whatever `prepare` puts at the working roster file's path (its folder
+    // made) before start-up.
+    explicit ShowFixture(const std::function<void(const QString& rosterPath)>& prepare);
 
     // Shows the window, waits until it is exposed and active, and lets the
     // first-show reload happen.

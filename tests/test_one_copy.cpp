@@ -1,0 +1,242 @@
+// One copy of the program at a time over a data folder: the real program holds
+// a lock there; a later start says that the program is already running (the
+// real message box), brings the running copy's window to the front, ends with
+// 0 and touches nothing; a lock left by a killed copy is taken over, and only
+// the lock's holder removes the temporary files of writes cut short.
+#include "app/Program.h"
+#include "app/RunningCopy.h"
+#include "files/DataFolderLock.h"
+#include "support/ProcessSignals.h"
+#include "support/ShowFixture.h"
+#include "widgets/WidgetMessages.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// What a folder holds: each entry's name, size and time of last change.
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                               | QDir::NoDotAndDotDot, QDir::Name))
+        entries.append(QStringLiteral("%1 %2 %3").arg(entry.fileName()).arg(entry.size())
+                           .arg(entry.lastModified().toMSecsSinceEpoch()));
+    return entries;
+}
+
+// The process that holds the lock, as the lock file names it; 0 for none.
+qint64 lockHolder(const QString& folder)
+{
+    QFile lock(folder + QStringLiteral("/quandrel.lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+struct Shown {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int count = 0;
+};
+
+} // namespace
+
+class OneCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondStartSaysSoAndTouchesNothing();
+    void lockOfAKilledCopyIsTakenOver();
+    void lockIsHeldByOneOnly();
+    void knockBringsTheWindowForward();
+
+private:
+    // Starts the real program over the temporary home; waits until it is up.
+    // Null when it did not come up.
+    QProcess* startProgram();
+    void stop(QProcess* program);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QString m_folder;
+};
+
+void OneCopyTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_folder = m_home->filePath(QStringLiteral("data/quandrel"));
+}
+
+void OneCopyTest::cleanup()
+{
+    m_home.reset();
+}
+
+QProcess* OneCopyTest::startProgram()
+{
+    auto* program = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    program->setProcessEnvironment(environment);
+    program->start(qEnvironmentVariable("QUANDREL_BINARY"), QStringList());
+    // Coming up once its clean stop is in place and it holds the lock; up once
+    // it answers a later start.
+    const bool up = program->waitForStarted(5000)
+        && QTest::qWaitFor([&] { return CatchesTerminate(program->processId()) && lockHolder(m_folder) != 0; },
+                           10000)
+        && QTest::qWaitFor([&] { return RunningCopy::bringToFront(m_folder, 500); }, 10000);
+    return up ? program : nullptr;
+}
+
+void OneCopyTest::stop(QProcess* program)
+{
+    ::kill(pid_t(program->processId()), SIGTERM);
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+}
+
+void OneCopyTest::secondStartSaysSoAndTouchesNothing()
+{
+    if (qEnvironmentVariableIsEmpty("QUANDREL_BINARY"))
+        QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
+    const QString roster = m_folder + QStringLiteral("/quandrel.txt");
+    WriteBytes(roster, CrLfLines({"Dee", "Raj"}));
+    // Left by a replacement cut short, before this start.
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), CrLfLines({"Dee"}));
+
+    QProcess* first = startProgram();
+    QVERIFY(first);
+    QCOMPARE(lockHolder(m_folder), first->processId());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd")));
+
+    // A leftover that appears while the first copy runs may be its own: a
+    // later start leaves it, as it leaves everything.
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Xy34Zw"), CrLfLines({"Dee"}));
+    const QStringList before = listing(m_folder);
+
+    Shown shown;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = {box->text(), box->windowTitle(), box->icon(), shown.count + 1};
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+    WidgetMessages messages;
+    QCOMPARE(RunOneCopy(messages, m_folder), 0);
+    answer.stop();
+
+    QCOMPARE(shown.count, 1);
+    QCOMPARE(shown.text, QStringLiteral("The Quandrel is already running."));
+    QCOMPARE(shown.title, QStringLiteral("Quandrel"));
+    QCOMPARE(shown.icon, QMessageBox::Information);
+    QVERIFY(!DataFolderLock::ours(m_folder));
+    QCOMPARE(listing(m_folder), before);
+    QCOMPARE(lockHolder(m_folder), first->processId());
+
+    // The running copy answers a later start: its window is brought forward.
+    QVERIFY(RunningCopy::bringToFront(m_folder));
+    QCOMPARE(first->state(), QProcess::Running);
+    stop(first);
+    QCOMPARE(ReadBytes(roster), CrLfLines({"Dee", "Raj"}));
+}
+
+void OneCopyTest::lockOfAKilledCopyIsTakenOver()
+{
+    if (qEnvironmentVariableIsEmpty("QUANDREL_BINARY"))
+        QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
+    QProcess* killed = startProgram();
+    QVERIFY(killed);
+    const qint64 dead = killed->processId();
+    ::kill(pid_t(dead), SIGKILL);
+    QVERIFY(killed->waitForFinished(5000));
+    QCOMPARE(lockHolder(m_folder), dead);
+
+    // What a cut-short replacement leaves is removed; what merely looks like it
+    // (another name, a link) is not.
+    const QString outside = m_home->filePath(QStringLiteral("outside.txt"));
+    WriteBytes(outside, "keep");
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3"), "");
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.keep"), "keep");
+    WriteBytes(m_folder + QStringLiteral("/notes.txt.A1b2C3"), "keep");
+    QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")));
+
+    QProcess* next = startProgram();
+    QVERIFY(next);
+    QCOMPARE(lockHolder(m_folder), next->processId());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3")));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.keep")));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/notes.txt.A1b2C3")));
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")).isSymLink());
+    QCOMPARE(ReadBytes(outside), QByteArray("keep"));
+    stop(next);
+    // A clean end lets the lock go.
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.lock")));
+}
+
+void OneCopyTest::lockIsHeldByOneOnly()
+{
+    {
+        DataFolderLock lock(m_folder + QStringLiteral("/"));
+        QCOMPARE(lock.take(), DataFolderLock::Outcome::Ours);
+        QVERIFY(QFileInfo(m_folder).isDir());
+        QVERIFY(DataFolderLock::ours(m_folder));
+        QVERIFY(!DataFolderLock::ours(m_home->path()));
+
+        DataFolderLock again(m_folder);
+        QCOMPARE(again.take(), DataFolderLock::Outcome::HeldByAnother);
+        QVERIFY(!again.held());
+        // Nothing to tidy without the lock.
+        WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), "");
+        QCOMPARE(again.removeLeftovers(QStringLiteral("quandrel.txt")), 0);
+        QCOMPARE(lock.removeLeftovers(QStringLiteral("quandrel.txt")), 1);
+    }
+    QVERIFY(!DataFolderLock::ours(m_folder));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.lock")));
+
+    // A folder that cannot be made holds no lock; the program goes on without.
+    DataFolderLock nowhere(QStringLiteral("/proc/self/quandrel"));
+    QCOMPARE(nowhere.take(), DataFolderLock::Outcome::NotPossible);
+}
+
+void OneCopyTest::knockBringsTheWindowForward()
+{
+    ShowFixture show(CrLfLines({"Dee"}));
+    show.show();
+    RunningCopy running(m_folder);
+    running.setWindow(&show.window());
+    QVERIFY(running.listening());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!show.window().isActiveWindow());
+
+    // The later start waits for the answer, so it knocks from a thread of its own.
+    bool answered = false;
+    QScopedPointer<QThread> knock(QThread::create([&] { answered = RunningCopy::bringToFront(m_folder); }));
+    knock->start();
+    QTRY_VERIFY(knock->isFinished());
+    QVERIFY(answered);
+    QTRY_VERIFY(show.window().isActiveWindow());
+
+    // Another data folder is another copy's.
+    QVERIFY(!RunningCopy::bringToFront(m_home->filePath(QStringLiteral("elsewhere")), 200));
+}
+
+QTEST_MAIN(OneCopyTest)
+#include "test_one_copy.moc"
