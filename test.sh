@@ -17,7 +17,7 @@ case "$mode" in
 esac
 
 tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core \
-  python3 python3-pyatspi gir1.2-atspi-2.0
+  python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream
 jobs="$(nproc)"
 fuzz_seconds="${QUANDREL_FUZZ_SECONDS:-20}"
 logs=build-logs

@@ -1,6 +1,8 @@
-# Removes what the install put under a prefix: the program, its desktop entry and
-# its icons. The roster and saved player lists are the quiz master's and stay.
-#   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DDATADIR=share] -P data/Uninstall.cmake
+# Removes what the install put under a prefix: the program, its desktop entry,
+# its icons, its software-centre entry, its manual page, and its copyright and
+# changelog. The roster and saved player lists are the quiz master's and stay.
+#   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DDATADIR=share] [-DMANDIR=share/man]
+#         [-DAPP_ID=org.quandrel.Quandrel] -P data/Uninstall.cmake
 
 if(NOT PREFIX)
   message(FATAL_ERROR "usage: cmake -DPREFIX=<prefix> -P Uninstall.cmake")
@@ -11,7 +13,13 @@ endif()
 if(NOT DATADIR)
   set(DATADIR share)
 endif()
-foreach(folder BINDIR DATADIR)
+if(NOT MANDIR)
+  set(MANDIR "${DATADIR}/man")
+endif()
+if(NOT APP_ID)
+  set(APP_ID org.quandrel.Quandrel)
+endif()
+foreach(folder BINDIR DATADIR MANDIR)
   if(NOT IS_ABSOLUTE "${${folder}}")
     set(${folder} "${PREFIX}/${${folder}}")
   endif()
@@ -19,11 +27,18 @@ endforeach()
 
 file(GLOB icons "${DATADIR}/icons/hicolor/*/apps/quandrel.png")
 set(removed 0)
-foreach(installed "${BINDIR}/quandrel" "${DATADIR}/applications/quandrel.desktop" ${icons})
+foreach(installed "${BINDIR}/quandrel" "${DATADIR}/applications/quandrel.desktop" ${icons}
+        "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/quandrel.1.gz"
+        "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz")
   if(EXISTS "${installed}" OR IS_SYMLINK "${installed}")
     file(REMOVE "${installed}")
     message(STATUS "Removed: ${installed}")
     math(EXPR removed "${removed} + 1")
   endif()
 endforeach()
+# The program's own documentation folder goes when nothing else is left in it.
+file(GLOB left "${DATADIR}/doc/quandrel/*")
+if(IS_DIRECTORY "${DATADIR}/doc/quandrel" AND NOT left)
+  file(REMOVE_RECURSE "${DATADIR}/doc/quandrel")
+endif()
 message(STATUS "${removed} installed files removed from ${PREFIX}")

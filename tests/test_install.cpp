@@ -47,7 +47,11 @@ QStringList filesUnder(const QString& root)
 QStringList installedFiles()
 {
     QStringList files{QStringLiteral("bin/quandrel"),
-                      QStringLiteral("share/applications/quandrel.desktop")};
+                      QStringLiteral("share/applications/quandrel.desktop"),
+                      QStringLiteral("share/metainfo/org.quandrel.Quandrel.metainfo.xml"),
+                      QStringLiteral("share/man/man1/quandrel.1.gz"),
+                      QStringLiteral("share/doc/quandrel/copyright"),
+                      QStringLiteral("share/doc/quandrel/changelog.gz")};
     for (int size : RingsPictureSizes())
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/quandrel.png").arg(size);
     files.sort();
@@ -166,6 +170,17 @@ void InstallTest::installsProgramEntryAndIcons()
                  qPrintable(validated.output));
     } else {
         qWarning("desktop-file-validate is not installed: the entry was not validated");
+    }
+
+    // The software centre's entry is valid, checked without the network.
+    const QString appstream = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (!appstream.isEmpty()) {
+        const CommandResult validated = runCommand(
+            appstream, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                        root + QStringLiteral("/share/metainfo/org.quandrel.Quandrel.metainfo.xml")});
+        QVERIFY2(validated.exitCode == 0, qPrintable(validated.output));
+    } else {
+        qWarning("appstreamcli is not installed: the software centre's entry was not validated");
     }
 
     // Every icon is the program's own emblem at its size.

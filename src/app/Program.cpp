@@ -1,6 +1,7 @@
 // The program from start to end.
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "app/QuitOnSignal.h"
@@ -15,8 +16,12 @@
 
 int RunProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
+    if (const std::optional<int> ended = ReadCommandLine(argc, argv))
+        return *ended;
+
+    QApplication app(argc, argv);
     // Ties the window to its installed desktop entry, for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
     QuitOnSignal::install();
