@@ -4,10 +4,11 @@
 // second screen takes the display, full screen.
 //
 //   audience_display_shot OUTPUT.png [lobby|announcement|round|verdict|farewell]
+#include "ShotSupport.h"
+
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "feed/RunHandler.h"
-#include "files/LineWriter.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
 #include "widgets/AudienceDisplay.h"
@@ -15,41 +16,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
-
-const QStringList kShotRoster = {QStringLiteral("Ansel"),  QStringLiteral("Briony"),
-                                 QStringLiteral("Cormac"), QStringLiteral("Delphine"),
-                                 QStringLiteral("Evander"), QStringLiteral("Fenella"),
-                                 QStringLiteral("Gideon"), QStringLiteral("Hester")};
-
-void settleFor(int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(deadline.remainingTime()));
-}
-
-bool waitForExposure(QWidget& window)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (window.windowHandle() && window.windowHandle()->isExposed())
-            return true;
-    }
-    return false;
-}
 
 void press(const QList<QPushButton*>& buttons)
 {
@@ -96,47 +72,34 @@ int main(int argc, char** argv)
     const QString stage = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("round");
 
     // A roster and settings of its own, never the user's.
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
-    const QString rosterPath = folder.filePath(QStringLiteral("quandrel.txt"));
-    if (!folder.isValid() || !WriteAllLines(rosterPath, kShotRoster).isEmpty()) {
-        std::fprintf(stderr, "cannot write a roster in a temporary folder\n");
+    ShotFolder folder(ShotRoster());
+    if (!folder.ready())
         return 1;
-    }
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, rosterPath);
+    QuandrelWindow window(messages, folder.rosterPath());
     ShowMaximised(&window);
-    if (!waitForExposure(window)) {
+    if (!WaitForExposure(window)) {
         std::fprintf(stderr, "the main window was never shown\n");
         return 1;
     }
-    settleFor(800);
+    SettleFor(800);
 
     window.controls().audiencedisplay->trigger();
     AudienceDisplay* display = window.audience().display();
-    if (!display || !waitForExposure(*display)) {
+    if (!display || !WaitForExposure(*display)) {
         std::fprintf(stderr, "the audience display was never shown\n");
         return 1;
     }
-    settleFor(800);
+    SettleFor(800);
 
     QPixmap shot;
-    const auto take = [&] {
-        QScreen* screen = display->screen();
-        const QPixmap whole = screen->grabWindow(0);
-        const qreal ratio = whole.devicePixelRatio();
-        const QRect frame = display->frameGeometry().translated(-screen->geometry().topLeft());
-        const QRect physical(frame.topLeft() * ratio,
-                             QSize(qRound(frame.width() * ratio), qRound(frame.height() * ratio)));
-        shot = whole.copy(physical.intersected(QRect(QPoint(0, 0), whole.size())));
-        shot.setDevicePixelRatio(1);
-    };
+    const auto take = [&] { shot = ScreenPicture(*display); };
     if (stage == QLatin1String("announcement")) {
         // Taken while the round's first message is open.
         messages.setOnMessage([&](const SeamEvent&) {
             if (shot.isNull()) {
-                settleFor(600);
+                SettleFor(600);
                 take();
             }
         });
@@ -144,13 +107,11 @@ int main(int argc, char** argv)
         window.controls().Timer1->stop();
     } else {
         playTo(window, messages, stage);
-        settleFor(600);
+        SettleFor(600);
         take();
     }
-    if (shot.isNull() || !shot.save(output, "PNG", 0)) {
-        std::fprintf(stderr, "cannot save %s\n", argv[1]);
+    if (!SavePicture(shot, output))
         return 1;
-    }
     std::printf("%s: %d x %d pixels, %s, full screen: %s\n", argv[1], shot.width(), shot.height(),
                 qPrintable(stage), display->isFullScreenShown() ? "yes" : "no");
     return 0;

@@ -4,49 +4,26 @@
 // Run by tools/screenshot.sh under a virtual X server.
 //
 //   evening_chart_shot OUTPUT.png
+#include "ShotSupport.h"
+
 #include "app/QuandrelWindow.h"
-#include "files/LineWriter.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
 #include "widgets/EveningChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
-
-const QStringList kEveningRoster = {QStringLiteral("Ansel"),    QStringLiteral("Briony"),
-                                    QStringLiteral("Cormac"),   QStringLiteral("Delphine"),
-                                    QStringLiteral("Evander"),  QStringLiteral("Fenella")};
-
-void settleFor(int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(deadline.remainingTime()));
-}
-
-bool exposedInTime(QWidget& window)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (window.windowHandle() && window.windowHandle()->isExposed())
-            return true;
-    }
-    return false;
-}
 
 // One round judged through the buttons: 'c' Correct, 'w' Wrong, 'b' Bank;
 // the clock ticked by hand for the seconds given, then Stop.
@@ -76,22 +53,19 @@ int main(int argc, char** argv)
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
 
-    QTemporaryDir folder;
-    const QString rosterPath = folder.filePath(QStringLiteral("quandrel.txt"));
-    if (!folder.isValid() || !WriteAllLines(rosterPath, kEveningRoster).isEmpty()) {
-        std::fprintf(stderr, "cannot write a roster in a temporary folder\n");
+    ShotFolder folder(ShotRoster(6));
+    if (!folder.ready())
         return 1;
-    }
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, rosterPath);
+    QuandrelWindow window(messages, folder.rosterPath());
     window.resize(1000, 700);
     window.show();
-    if (!exposedInTime(window)) {
+    if (!WaitForExposure(window)) {
         std::fprintf(stderr, "the main window was never shown\n");
         return 1;
     }
-    settleFor(300);
+    SettleFor(300);
 
     playEveningRound(window, "cccbwccwcccbcwcbccw", 95);
     messages.answer(QStringLiteral("Cormac"));
@@ -106,27 +80,18 @@ int main(int argc, char** argv)
 
     window.controls().eveningchart->trigger();
     EveningChartWindow* chart = window.eveningChart();
-    if (!chart || !exposedInTime(*chart)) {
+    if (!chart || !WaitForExposure(*chart)) {
         std::fprintf(stderr, "the chart window was never shown\n");
         return 1;
     }
     chart->resize(960, 760);
     chart->move(0, 0);
-    settleFor(800);
+    SettleFor(800);
 
-    QScreen* screen = chart->screen();
-    const QPixmap shot = screen->grabWindow(0);
-    const qreal ratio = shot.devicePixelRatio();
-    const QRect frame = chart->frameGeometry().translated(-screen->geometry().topLeft());
-    const QRect physical(frame.topLeft() * ratio,
-                         QSize(qRound(frame.width() * ratio), qRound(frame.height() * ratio)));
-    QPixmap cropped = shot.copy(physical.intersected(QRect(QPoint(0, 0), shot.size())));
-    cropped.setDevicePixelRatio(1);
-    if (!cropped.save(output, "PNG", 0)) {
-        std::fprintf(stderr, "cannot save %s\n", argv[1]);
+    const QPixmap shot = ScreenPicture(*chart);
+    if (!SavePicture(shot, output))
         return 1;
-    }
-    std::printf("%s: %d x %d pixels, %d rounds kept\n", argv[1], cropped.width(), cropped.height(),
+    std::printf("%s: %d x %d pixels, %d rounds kept\n", argv[1], shot.width(), shot.height(),
                 int(window.evening().record().rounds.size()));
     return 0;
 }

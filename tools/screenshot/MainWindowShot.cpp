@@ -4,50 +4,25 @@
 // tools/screenshot.sh under a virtual X server.
 //
 //   main_window_shot OUTPUT.png
+#include "ShotSupport.h"
+
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "round/RoundClock.h"
-#include "files/LineWriter.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
-
-const QStringList kRoster = {QStringLiteral("Ansel"),  QStringLiteral("Briony"),
-                             QStringLiteral("Cormac"), QStringLiteral("Delphine"),
-                             QStringLiteral("Evander"), QStringLiteral("Fenella"),
-                             QStringLiteral("Gideon"), QStringLiteral("Hester")};
-
-// Runs the event loop for a while, so that timers fire and paints land.
-void settle(int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(deadline.remainingTime()));
-}
-
-bool waitUntilExposed(QWidget& window)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (window.windowHandle() && window.windowHandle()->isExposed())
-            return true;
-    }
-    return false;
-}
 
 // A round in full swing: answers judged through the buttons, some of the
 // chain banked, some lost, and a few seconds gone from the clock.
@@ -85,40 +60,27 @@ int main(int argc, char** argv)
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     // A roster of its own, never the user's.
-    QTemporaryDir folder;
-    const QString rosterPath = folder.filePath(QStringLiteral("quandrel.txt"));
-    if (!folder.isValid() || !WriteAllLines(rosterPath, kRoster).isEmpty()) {
-        std::fprintf(stderr, "cannot write a roster in a temporary folder\n");
+    ShotFolder folder(ShotRoster());
+    if (!folder.ready())
         return 1;
-    }
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, rosterPath);
+    QuandrelWindow window(messages, folder.rosterPath());
     ShowMaximised(&window);
-    if (!waitUntilExposed(window)) {
+    if (!WaitForExposure(window)) {
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
     // Long enough for the maximised size to be settled without a window manager.
-    settle(800);
+    SettleFor(800);
 
     playRound(window);
-    settle(500);
+    SettleFor(500);
 
-    QScreen* screen = window.screen();
-    const QPixmap shot = screen->grabWindow(0);
-    const qreal ratio = shot.devicePixelRatio();
-    const QRect frame = window.frameGeometry().translated(-screen->geometry().topLeft());
-    const QRect physical(frame.topLeft() * ratio,
-                         QSize(qRound(frame.width() * ratio), qRound(frame.height() * ratio)));
-    QPixmap cropped = shot.copy(physical.intersected(QRect(QPoint(0, 0), shot.size())));
-    cropped.setDevicePixelRatio(1);
-    // Packed as tightly as PNG goes: the picture is kept in the repository.
-    if (!cropped.save(output, "PNG", 0)) {
-        std::fprintf(stderr, "cannot save %s\n", argv[1]);
+    const QPixmap shot = ScreenPicture(window);
+    if (!SavePicture(shot, output))
         return 1;
-    }
-    std::printf("%s: %d x %d pixels, device pixel ratio %g, %d messages\n", argv[1],
-                cropped.width(), cropped.height(), ratio, int(messages.events().size()));
+    std::printf("%s: %d x %d pixels, device pixel ratio %g, %d messages\n", argv[1], shot.width(),
+                shot.height(), window.devicePixelRatioF(), int(messages.events().size()));
     return 0;
 }
