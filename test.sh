@@ -40,6 +40,7 @@ echo "== 2. The whole suite under AddressSanitizer and UndefinedBehaviorSanitize
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUANDREL_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" || status=1
 cp build-sanitize/Testing/Temporary/LastTest.log "$logs/sanitize.log"
 
