@@ -1,0 +1,110 @@
+// The journal of the show, and the resume at start-up.
+#include "journal/ShowJournal.h"
+
+#include "feed/RunHandler.h"
+#include "feed/ShowFeed.h"
+#include "files/FolderPath.h"
+#include "journal/JournalFile.h"
+#include "journal/JournalWriter.h"
+#include "journal/ResumeShow.h"
+#include "screen/MessageSeam.h"
+#include "state/ShowContext.h"
+#include "state/ShowProgress.h"
+
+#include <QFileInfo>
+
+ShowJournal::ShowJournal(ShowContext& ctx, EveningRecorder& evening, QObject* parent)
+    : QObject(parent),
+      m_ctx(ctx),
+      m_evening(evening),
+      m_path(JoinFolder(QFileInfo(ctx.workingRosterPath).absolutePath(), fileName())),
+      m_writer(new JournalWriter(m_path, this))
+{
+    connect(m_writer, &JournalWriter::failed, this, &ShowJournal::tellNotWritten, Qt::QueuedConnection);
+}
+
+ShowJournal::~ShowJournal()
+{
+    m_writer->close();
+}
+
+void ShowJournal::begin()
+{
+    if (m_begun)
+        return;
+    m_begun = true;
+    const JournalFileReading file = ReadJournalFile(m_path);
+    // A journal that is not taken up again is replaced at once by one that
+    // says there is nothing to resume.
+    bool replace = false;
+    if (!file.missing && !file.problem.isEmpty()) {
+        tellUnreadable(file.problem);
+        replace = true;
+    } else if (!file.missing && !file.reading.read()) {
+        tellUnreadable(JournalFaultText(file.reading.fault));
+        replace = true;
+    } else if (!file.missing && !file.reading.entry.finished && WorthResuming(file.reading.entry)) {
+        const JournalEntry& entry = file.reading.entry;
+        if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
+            RunHandler(m_ctx, [this, &entry] { ResumeShow(m_ctx, entry, m_evening); });
+        else
+            replace = true;
+    }
+    connect(&m_ctx.feed, &ShowFeed::settled, this, &ShowJournal::keep);
+    if (replace)
+        hand(true);
+    keep();
+    emit startedUp();
+}
+
+void ShowJournal::keep()
+{
+    if (!m_begun || m_finished)
+        return;
+    // Before the evening's first round the roster file holds all there is.
+    if (!m_keeping && m_ctx.progress.roundNumber == 0)
+        return;
+    m_keeping = true;
+    hand(false);
+}
+
+void ShowJournal::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_keeping)
+        hand(true);
+    m_writer->close();
+}
+
+void ShowJournal::hand(bool finished)
+{
+    JournalEntry entry = TakeJournalEntry(m_ctx, m_evening);
+    entry.finished = finished;
+    const quint64 number = m_writer->hand(entry);
+    if (number != 0)
+        emit handedOver(number);
+}
+
+void ShowJournal::tellUnreadable(const QString& reason)
+{
+    m_ctx.messages.ShowMessage(QStringLiteral("The journal of the last show could not be read from\n%1\n\n%2\n\n"
+                                              "The show starts afresh.")
+                                   .arg(m_path, reason),
+                               QStringLiteral("Resume"), MessageIcon::Warning);
+}
+
+// Told once an evening: the show goes on all the same, and every later change
+// tries again.
+void ShowJournal::tellNotWritten(const QString& reason)
+{
+    if (m_toldNotWritten || m_finished)
+        return;
+    m_toldNotWritten = true;
+    m_ctx.messages.ShowMessage(QStringLiteral("The journal of the show could not be written to\n%1\n\n%2\n\n"
+                                              "The show goes on, but should the program stop, it could not "
+                                              "be resumed.")
+                                   .arg(m_path, reason),
+                               QStringLiteral("Error"), MessageIcon::Error);
+}
