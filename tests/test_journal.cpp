@@ -36,13 +36,22 @@ const QStringList kRoster = {"Dee", "Raj", "Lou", "Mei"};
 // One start of the program without a window: the rules, the evening's record
 // and the journal, over a working roster file of its own; begun as the window
 // begins it, once the roster is listed.
+// What a run leaves in the data folder: the synced journal and the latest
+// entry (null when the file is missing).
+struct Left {
+    QByteArray synced;
+    QByteArray latest;
+};
+
 class Start {
 public:
-    // With the journal that an earlier start left, if any.
-    explicit Start(const QByteArray* journalLeft = nullptr) : show(CrLfLines(kRoster))
+    // With what an earlier start left, if anything.
+    explicit Start(const Left* left = nullptr) : show(CrLfLines(kRoster))
     {
-        if (journalLeft)
-            WriteBytes(journalPath(), *journalLeft);
+        if (left && !left->synced.isNull())
+            WriteBytes(journalPath(), left->synced);
+        if (left && !left->latest.isNull())
+            WriteBytes(latestPath(), left->latest);
         evening.listen(show.feed());
         journal = std::make_unique<ShowJournal>(show.ctx(), evening);
     }
@@ -54,12 +63,14 @@ public:
         journal->begin();
     }
     // The program dies: what waits for the disk gets there, and nothing more.
-    QByteArray die()
+    Left die()
     {
         journal.reset();
-        return ReadBytes(journalPath());
+        const auto bytes = [](const QString& path) { return QFileInfo::exists(path) ? ReadBytes(path) : QByteArray(); };
+        return {bytes(journalPath()), bytes(latestPath())};
     }
     QString journalPath() const { return QFileInfo(show.rosterPath()).absolutePath() + "/quandrel.journal"; }
+    QString latestPath() const { return journalPath() + ".next"; }
     JournalEntry now() { return TakeJournalEntry(show.ctx(), evening); }
 
     RuleFixture show;
@@ -164,6 +175,8 @@ private slots:
     void badJournalsAreNeverTrusted();
     void yesPutsTheEveningBack_data();
     void yesPutsTheEveningBack();
+    void laterWholeEntryIsTaken_data();
+    void laterWholeEntryIsTaken();
     void noStartsAfreshAndIsNotAskedAgain();
     void badJournalIsToldOnceAndReplaced_data();
     void badJournalIsToldOnceAndReplaced();
@@ -253,7 +266,7 @@ void JournalTest::yesPutsTheEveningBack()
     }
     const JournalEntry shown = before.now();
     const ShowSnapshot seen = TakeSnapshot(before.show.state(), before.show.progress());
-    const QByteArray left = before.die();
+    const Left left = before.die();
 
     Start after(&left);
     ShowSnapshot published;
@@ -305,12 +318,66 @@ void JournalTest::yesPutsTheEveningBack()
     QCOMPARE(after.evening.record().rounds.last().number, inRound ? 2 : 3);
 }
 
+void JournalTest::laterWholeEntryIsTaken_data()
+{
+    QTest::addColumn<int>("synced"); // 0 missing, 1 the earlier entry, 2 the later one, 3 the later cut short
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("resumed"); // the entry put back
+    QTest::newRow("killed while the synced write was under way") << 1 << 2 << 2;
+    QTest::newRow("both written") << 2 << 2 << 2;
+    QTest::newRow("power cut: the latest cut short") << 1 << 3 << 1;
+    QTest::newRow("power cut: the latest lost") << 1 << 0 << 1;
+    QTest::newRow("a latest entry older than the synced one") << 2 << 1 << 2;
+    QTest::newRow("killed before the first synced write") << 0 << 2 << 2;
+}
+
+void JournalTest::laterWholeEntryIsTaken()
+{
+    QFETCH(int, synced);
+    QFETCH(int, latest);
+    QFETCH(int, resumed);
+    Start before;
+    before.begin();
+    playRound(before.show);
+    const JournalEntry earlier = before.now();
+    before.show.run(AnswerCorrect);
+    before.show.run(BankMoney);
+    const JournalEntry later = before.now();
+    const auto file = [&](int which) {
+        switch (which) {
+        case 1:
+            return EncodeJournal(earlier, 5);
+        case 2:
+            return EncodeJournal(later, 6);
+        case 3:
+            return EncodeJournal(later, 6).left(700);
+        }
+        return QByteArray();
+    };
+    const Left left{file(synced), file(latest)};
+
+    Start after(&left);
+    after.begin(true);
+    // Asked, and nothing else said: a lost or torn latest entry is what a
+    // power cut leaves.
+    QCOMPARE(after.show.messages().events().size(), 1);
+    QCOMPARE(after.show.messages().questions().size(), 1);
+    JournalEntry expected = resumed == 2 ? later : earlier;
+    expected.progress.clockPaused = true;
+    QCOMPARE(fieldsOf(after.now()), fieldsOf(expected));
+    // The entries go on numbering after the last whole one.
+    const Left next = after.die();
+    QVERIFY(DecodeJournal(next.synced).number
+            > std::max(DecodeJournal(left.synced).number, DecodeJournal(left.latest).number));
+    QCOMPARE(DecodeJournal(next.latest).number, DecodeJournal(next.synced).number);
+}
+
 void JournalTest::noStartsAfreshAndIsNotAskedAgain()
 {
     Start before;
     before.begin();
     playRound(before.show);
-    const QByteArray left = before.die();
+    const Left left = before.die();
 
     Start after(&left);
     const JournalEntry fresh = after.now();
@@ -318,8 +385,9 @@ void JournalTest::noStartsAfreshAndIsNotAskedAgain()
     QCOMPARE(after.show.messages().questions().size(), 1);
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
     QCOMPARE(after.evening.record().rounds.size(), 0);
-    const QByteArray replaced = after.die();
-    QVERIFY(DecodeJournal(replaced).entry.finished);
+    const Left replaced = after.die();
+    QVERIFY(DecodeJournal(replaced.synced).entry.finished);
+    QVERIFY(DecodeJournal(replaced.latest).entry.finished);
 
     Start again(&replaced);
     again.begin();
@@ -328,7 +396,7 @@ void JournalTest::noStartsAfreshAndIsNotAskedAgain()
 
 void JournalTest::badJournalIsToldOnceAndReplaced_data()
 {
-    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("synced");
     QTest::addColumn<QString>("reason");
     const JournalEntry entry;
     QTest::newRow("cut short") << EncodeJournal(entry, 3).chopped(40) << QStringLiteral("It is cut short.");
@@ -339,8 +407,13 @@ void JournalTest::badJournalIsToldOnceAndReplaced_data()
 
 void JournalTest::badJournalIsToldOnceAndReplaced()
 {
-    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, synced);
     QFETCH(QString, reason);
+    // However whole the latest entry beside it is.
+    Start before;
+    before.begin();
+    playRound(before.show);
+    const Left left{synced, before.die().latest};
     Start after(&left);
     const JournalEntry fresh = after.now();
     after.begin();
@@ -351,8 +424,9 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     QCOMPARE(told[0].icon, MessageIcon::Warning);
     QVERIFY2(told[0].text.contains(after.journalPath()) && told[0].text.contains(reason), qPrintable(told[0].text));
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
-    const QByteArray replaced = after.die();
-    QVERIFY(DecodeJournal(replaced).entry.finished);
+    const Left replaced = after.die();
+    QVERIFY(DecodeJournal(replaced.synced).entry.finished);
+    QVERIFY(DecodeJournal(replaced.latest).entry.finished);
 
     Start again(&replaced);
     again.begin();
@@ -373,7 +447,7 @@ void JournalTest::nothingIsKeptBeforeTheFirstRound()
     Start next;
     next.begin();
     playRound(next.show);
-    const JournalReading kept = DecodeJournal(next.die());
+    const JournalReading kept = DecodeJournal(next.die().synced);
     QVERIFY(kept.read());
     QVERIFY(!kept.entry.finished);
     QCOMPARE(kept.entry.state.timeLeft, qint16(53));
@@ -395,8 +469,9 @@ void JournalTest::normalEndMarksTheEveningFinished()
     QCOMPARE(fieldsOf(kept.entry), fieldsOf(expected));
     // Nothing is kept after it.
     start.show.run(AnswerCorrect);
-    const QByteArray left = start.die();
-    QCOMPARE(DecodeJournal(left).number, kept.number);
+    const Left left = start.die();
+    QCOMPARE(DecodeJournal(left.synced).number, kept.number);
+    QCOMPARE(DecodeJournal(left.latest).number, kept.number);
 
     Start next(&left);
     next.begin();

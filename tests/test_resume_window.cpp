@@ -109,6 +109,7 @@ public:
     QString journalPath() { return show.window().journal()->path(); }
     void tickNow() { QMetaObject::invokeMethod(ui().Timer1, "timeout"); }
     // The window dies: destroyed without closing; what waits reaches the disk.
+    // Only the synced journal is carried over.
     QByteArray die()
     {
         const QString path = journalPath();

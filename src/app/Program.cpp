@@ -40,6 +40,7 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     // anyway; the window then says why once.
     lock.removeLeftovers(RosterStore::fileName());
     lock.removeLeftovers(ShowJournal::fileName());
+    lock.removeLeftovers(ShowJournal::latestFileName());
 
     RunningCopy running(dataFolder);
     QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));

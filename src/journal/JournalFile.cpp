@@ -5,6 +5,7 @@
 #include "files/WholeFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -71,10 +72,21 @@ JournalFileReading ReadJournalFile(const QString& path)
     return result;
 }
 
-QString WriteJournalFile(const QString& path, const QByteArray& bytes)
+QString WriteJournalFile(const QString& path, const QByteArray& bytes, JournalSync sync)
 {
     const QString refused = NotOrdinaryReason(KindOf(path));
     if (!refused.isEmpty())
         return refused;
-    return WriteWholeFile(path, bytes);
+    if (sync == JournalSync::Synced)
+        return WriteWholeFile(path, bytes);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = errno != 0 ? journalSystemReason(errno) : file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    return file.commit() ? QString() : file.errorString();
 }

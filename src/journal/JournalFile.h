@@ -19,7 +19,13 @@ struct JournalFileReading {
 
 JournalFileReading ReadJournalFile(const QString& path);
 
-// Writes the bytes beside the journal, syncs them, puts them in its place and
-// syncs the folder. The error text, empty on success; the journal before
-// stays as it was after a failure.
-QString WriteJournalFile(const QString& path, const QByteArray& bytes);
+// How a journal file is replaced: synced, so that it outlasts a power cut
+// (the bytes synced before they take the file's place, and the folder after);
+// or only handed to the system, which outlasts the program being killed and
+// costs no wait for the disk.
+enum class JournalSync { Synced, Unsynced };
+
+// Writes the bytes beside the file and puts them in its place in one step.
+// The error text, empty on success; the file before stays as it was after a
+// failure.
+QString WriteJournalFile(const QString& path, const QByteArray& bytes, JournalSync sync);

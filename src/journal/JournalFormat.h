@@ -20,7 +20,8 @@ enum class JournalFault { None, CutShort, Damaged, OtherVersion, OutOfRange };
 
 struct JournalReading {
     JournalFault fault = JournalFault::None;
-    // The entry's number: the later of two entries of one run has the higher.
+    // The entry's number: of two entries, the later has the higher, across
+    // the runs of the program too.
     quint64 number = 0;
     JournalEntry entry;
 

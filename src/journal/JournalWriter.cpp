@@ -5,7 +5,8 @@
 
 #include <QMutexLocker>
 
-JournalWriter::JournalWriter(const QString& path, QObject* parent) : QThread(parent), m_path(path)
+JournalWriter::JournalWriter(const QString& path, JournalSync sync, QObject* parent)
+    : QThread(parent), m_path(path), m_sync(sync)
 {
     setObjectName(QStringLiteral("journal writer"));
 }
@@ -15,20 +16,19 @@ JournalWriter::~JournalWriter()
     close();
 }
 
-quint64 JournalWriter::hand(const JournalEntry& entry)
+void JournalWriter::hand(const JournalEntry& entry, quint64 number)
 {
-    quint64 number = 0;
     {
         QMutexLocker lock(&m_mutex);
         if (m_closing)
-            return 0;
+            return;
         m_waiting = entry;
-        number = ++m_handed;
+        m_waitingNumber = number;
+        ++m_handed;
     }
     m_wake.wakeOne();
     if (!isRunning() && !isFinished())
         start();
-    return number;
 }
 
 void JournalWriter::close()
@@ -59,7 +59,7 @@ void JournalWriter::run()
             if (!m_waiting)
                 return;
             entry.swap(m_waiting);
-            number = m_handed;
+            number = m_waitingNumber;
         }
         const QByteArray bytes = EncodeJournal(*entry, number);
         entry.reset();
@@ -67,7 +67,7 @@ void JournalWriter::run()
             emit failed(QStringLiteral("The show holds more than the journal may keep."));
             continue;
         }
-        const QString error = WriteJournalFile(m_path, bytes);
+        const QString error = WriteJournalFile(m_path, bytes, m_sync);
         if (!error.isEmpty()) {
             emit failed(error);
             continue;

@@ -2,10 +2,11 @@
 // never waits for the disk. An entry handed over waits until the thread is
 // free; a newer one takes its place, so that when changes come faster than
 // the disk only the newest is written. Each write replaces the whole file in
-// one step and syncs the file and its folder.
+// one step, synced or not (JournalFile).
 #pragma once
 
 #include "journal/JournalEntry.h"
+#include "journal/JournalFile.h"
 
 #include <QMutex>
 #include <QThread>
@@ -17,13 +18,13 @@
 class JournalWriter : public QThread {
     Q_OBJECT
 public:
-    explicit JournalWriter(const QString& path, QObject* parent = nullptr);
+    JournalWriter(const QString& path, JournalSync sync, QObject* parent = nullptr);
     // Writes what waits, then ends the thread.
     ~JournalWriter() override;
 
-    // Hands the entry over without waiting for the disk; returns its number
-    // (1 for the first). Nothing is taken once closed.
-    quint64 hand(const JournalEntry& entry);
+    // Hands the entry over, numbered, without waiting for the disk. Nothing
+    // is taken once closed.
+    void hand(const JournalEntry& entry, quint64 number);
     // Writes what waits and ends the thread; returns once it is on the disk.
     void close();
 
@@ -45,9 +46,11 @@ protected:
 
 private:
     const QString m_path;
+    const JournalSync m_sync;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<JournalEntry> m_waiting;
+    quint64 m_waitingNumber = 0;
     quint64 m_handed = 0;
     bool m_closing = false;
     std::atomic<quint64> m_written{0};

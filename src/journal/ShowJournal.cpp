@@ -13,18 +13,24 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 ShowJournal::ShowJournal(ShowContext& ctx, EveningRecorder& evening, QObject* parent)
     : QObject(parent),
       m_ctx(ctx),
       m_evening(evening),
       m_path(JoinFolder(QFileInfo(ctx.workingRosterPath).absolutePath(), fileName())),
-      m_writer(new JournalWriter(m_path, this))
+      m_writer(new JournalWriter(m_path, JournalSync::Synced, this)),
+      m_latestWriter(new JournalWriter(JoinFolder(QFileInfo(m_path).absolutePath(), latestFileName()),
+                                       JournalSync::Unsynced, this))
 {
-    connect(m_writer, &JournalWriter::failed, this, &ShowJournal::tellNotWritten, Qt::QueuedConnection);
+    for (JournalWriter* writer : {m_writer, m_latestWriter})
+        connect(writer, &JournalWriter::failed, this, &ShowJournal::tellNotWritten, Qt::QueuedConnection);
 }
 
 ShowJournal::~ShowJournal()
 {
+    m_latestWriter->close();
     m_writer->close();
 }
 
@@ -33,22 +39,35 @@ void ShowJournal::begin()
     if (m_begun)
         return;
     m_begun = true;
-    const JournalFileReading file = ReadJournalFile(m_path);
+    const JournalFileReading synced = ReadJournalFile(m_path);
+    const JournalFileReading latest = ReadJournalFile(m_latestWriter->path());
+    const bool latestRead = !latest.missing && latest.problem.isEmpty() && latest.reading.read();
+    if (!synced.missing && synced.reading.read())
+        m_number = synced.reading.number;
+    if (latestRead)
+        m_number = std::max(m_number, latest.reading.number);
     // A journal that is not taken up again is replaced at once by one that
     // says there is nothing to resume.
     bool replace = false;
-    if (!file.missing && !file.problem.isEmpty()) {
-        tellUnreadable(file.problem);
+    if (!synced.missing && !synced.problem.isEmpty()) {
+        tellUnreadable(synced.problem);
         replace = true;
-    } else if (!file.missing && !file.reading.read()) {
-        tellUnreadable(JournalFaultText(file.reading.fault));
+    } else if (!synced.missing && !synced.reading.read()) {
+        tellUnreadable(JournalFaultText(synced.reading.fault));
         replace = true;
-    } else if (!file.missing && !file.reading.entry.finished && WorthResuming(file.reading.entry)) {
-        const JournalEntry& entry = file.reading.entry;
-        if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
-            RunHandler(m_ctx, [this, &entry] { ResumeShow(m_ctx, entry, m_evening); });
-        else
-            replace = true;
+    } else {
+        // The latest entry, when the program was killed before its synced
+        // write was done; lost, or cut short, after a power cut.
+        const JournalReading* found = synced.missing ? nullptr : &synced.reading;
+        if (latestRead && (!found || latest.reading.number > found->number))
+            found = &latest.reading;
+        if (found && !found->entry.finished && WorthResuming(found->entry)) {
+            const JournalEntry& entry = found->entry;
+            if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
+                RunHandler(m_ctx, [this, &entry] { ResumeShow(m_ctx, entry, m_evening); });
+            else
+                replace = true;
+        }
     }
     connect(&m_ctx.feed, &ShowFeed::settled, this, &ShowJournal::keep);
     if (replace)
@@ -75,6 +94,7 @@ void ShowJournal::finish()
     m_finished = true;
     if (m_keeping)
         hand(true);
+    m_latestWriter->close();
     m_writer->close();
 }
 
@@ -82,9 +102,10 @@ void ShowJournal::hand(bool finished)
 {
     JournalEntry entry = TakeJournalEntry(m_ctx, m_evening);
     entry.finished = finished;
-    const quint64 number = m_writer->hand(entry);
-    if (number != 0)
-        emit handedOver(number);
+    ++m_number;
+    m_writer->hand(entry, m_number);
+    m_latestWriter->hand(entry, m_number);
+    emit handedOver(m_number);
 }
 
 void ShowJournal::tellUnreadable(const QString& reason)
