@@ -26,6 +26,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 
@@ -236,6 +237,7 @@ void JournalTest::badJournalsAreNeverTrusted()
     // Nothing of it is kept.
     QCOMPARE(fieldsOf(reading.entry), fieldsOf(JournalEntry()));
     QVERIFY(!JournalFaultText(reading.fault).isEmpty());
+    std::printf("RELIABILITY bad-journal=%s\n", kSpoilt[spoilt].name);
 }
 
 void JournalTest::yesPutsTheEveningBack_data()

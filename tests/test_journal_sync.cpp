@@ -129,29 +129,34 @@ void JournalSyncTest::journalIsOnTheDiskWithinASecond()
             onDisk[call.number] = synced;
         }
     }
-    QVERIFY(replacements > 20);
 
     // Each entry handed over stood on the disk, or a later one did, within a
     // second.
     qint64 slowest = 0;
     QList<qint64> waits;
+    int neverOnDisk = 0;
     for (const auto& [number, at] : handed) {
         qint64 first = 0;
         for (auto it = onDisk.lower_bound(number); it != onDisk.end(); ++it)
             if (first == 0 || it->second < first)
                 first = it->second;
-        QVERIFY2(first != 0, qPrintable(QStringLiteral("entry %1 never reached the disk").arg(number)));
+        if (first == 0) {
+            ++neverOnDisk;
+            continue;
+        }
         waits.append(first - at);
         slowest = std::max(slowest, first - at);
     }
     std::sort(waits.begin(), waits.end());
-    const double medianMs = double(waits[waits.size() / 2]) / 1e6;
-    std::printf("RELIABILITY journal-replacements=%d unsynced=%d folder-unsynced=%d entries=%d "
+    const double medianMs = waits.isEmpty() ? 0 : double(waits[waits.size() / 2]) / 1e6;
+    std::printf("RELIABILITY journal-replacements=%d unsynced=%d folder-unsynced=%d entries=%d never-on-disk=%d "
                 "median-to-disk-us=%.0f slowest-to-disk-ms=%.1f\n",
-                replacements, unsynced, folderUnsynced, int(handed.size()), medianMs * 1000,
+                replacements, unsynced, folderUnsynced, int(handed.size()), neverOnDisk, medianMs * 1000,
                 double(slowest) / 1e6);
     QCOMPARE(unsynced, 0);
     QCOMPARE(folderUnsynced, 0);
+    QCOMPARE(neverOnDisk, 0);
+    QVERIFY(replacements > 20);
     QVERIFY2(slowest < 1'000'000'000, qPrintable(QStringLiteral("%1 ms").arg(double(slowest) / 1e6)));
 
     // The evening ended normally: the journal on the disk says so.

@@ -50,6 +50,8 @@ public:
     void finish();
 
     bool begun() const { return m_begun; }
+    // The number of the last entry handed over.
+    quint64 number() const { return m_number; }
     // The writers of the synced journal and of the latest entry.
     JournalWriter& writer() { return *m_writer; }
     JournalWriter& latestWriter() { return *m_latestWriter; }
