@@ -381,12 +381,22 @@ void JournalTest::noStartsAfreshAndIsNotAskedAgain()
     playRound(before.show);
     const Left left = before.die();
 
-    Start after(&left);
+    // Stopped while the question is open (the system's stop closes the box,
+    // which answers No): nothing is replaced before this run's first event,
+    // and the next start asks again.
+    Start stopped(&left);
+    stopped.begin(false);
+    const Left untouched = stopped.die();
+    QCOMPARE(untouched.synced, left.synced);
+    QCOMPARE(untouched.latest, left.latest);
+
+    Start after(&untouched);
     const JournalEntry fresh = after.now();
     after.begin(false);
     QCOMPARE(after.show.messages().questions().size(), 1);
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
     QCOMPARE(after.evening.record().rounds.size(), 0);
+    after.show.run(PutThreeMinutes);
     const Left replaced = after.die();
     QVERIFY(DecodeJournal(replaced.synced).entry.finished);
     QVERIFY(DecodeJournal(replaced.latest).entry.finished);
@@ -426,6 +436,9 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     QCOMPARE(told[0].icon, MessageIcon::Warning);
     QVERIFY2(told[0].text.contains(after.journalPath()) && told[0].text.contains(reason), qPrintable(told[0].text));
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
+    // Replaced with this run's first event.
+    after.show.messages().answer(QStringLiteral("Kim"));
+    after.show.run(AddPlayer);
     const Left replaced = after.die();
     QVERIFY(DecodeJournal(replaced.synced).entry.finished);
     QVERIFY(DecodeJournal(replaced.latest).entry.finished);
@@ -495,11 +508,13 @@ void JournalTest::journalThatCannotBeWrittenIsToldOnce()
     // A folder in its place is no journal to read, nor one to write over.
     QCOMPARE(told("Resume").size(), 1);
     QVERIFY2(told("Resume")[0].contains(QStringLiteral("It is a folder")), qPrintable(told("Resume")[0]));
+    playRound(start.show);
     QTRY_COMPARE(told("Error").size(), 1);
     QVERIFY(told("Error")[0].startsWith(QStringLiteral("The journal of the show could not be written to\n")
                                         + start.journalPath()));
     // The show goes on, and every change tries again without a word.
-    playRound(start.show);
+    start.show.run(AnswerCorrect);
+    start.show.run(StopRound);
     QTest::qWait(300);
     QCOMPARE(told("Error").size(), 1);
     QCOMPARE(start.journal->writer().written(), quint64(0));

@@ -5,7 +5,9 @@
 // No), and on Yes shows every panel, box, control and tick as the window
 // before showed them, the clock paused where it stood in its second, Pause
 // Clock ticked, until the quiz master unticks it. Closing the window ends the
-// evening. Without the lock no journal is kept.
+// evening; the system stopping the program does not. Without the lock no
+// journal is kept.
+#include "app/RunningCopy.h"
 #include "files/DataFolderLock.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalWriter.h"
@@ -23,10 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -131,6 +135,7 @@ private slots:
     void windowComesBackAsItWas();
     void questionComesAfterTheRosterMessage();
     void closingTheWindowEndsTheEvening();
+    void systemStopLeavesTheEveningToResume();
     void noJournalWithoutTheLock();
     void questionIsARealYesNoBox_data();
     void questionIsARealYesNoBox();
@@ -259,6 +264,46 @@ void ResumeWindowTest::closingTheWindowEndsTheEvening()
     QVERIFY(kept.read());
     QVERIFY(kept.entry.finished);
     QCOMPARE(kept.entry.state.rightScore[1], 1.0f);
+}
+
+// The real program, stopped by the system (SIGTERM) while its Resume question
+// is open: the box closes, but the evening stays to be resumed.
+void ResumeWindowTest::systemStopLeavesTheEveningToResume()
+{
+    const QString binary = qEnvironmentVariable("QUANDREL_BINARY");
+    if (binary.isEmpty())
+        QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
+    const QByteArray roster = CrLfLines(kNames);
+    QByteArray left;
+    {
+        Run first(&roster);
+        first.show.show();
+        first.ui().cmdStart->click();
+        first.ui().right->click();
+        left = first.die();
+    }
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/quandrel"));
+    WriteBytes(folder + QStringLiteral("/quandrel.txt"), roster);
+    WriteBytes(folder + QStringLiteral("/quandrel.journal"), left);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    program.setProcessEnvironment(environment);
+    program.start(binary, QStringList());
+    QVERIFY(program.waitForStarted(5000));
+    // Up, its window shown and the question open a moment later.
+    QVERIFY(QTest::qWaitFor([&] { return RunningCopy::bringToFront(folder, 500); }, 10000));
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(ReadBytes(folder + QStringLiteral("/quandrel.journal")), left);
 }
 
 void ResumeWindowTest::noJournalWithoutTheLock()

@@ -46,15 +46,16 @@ void ShowJournal::begin()
         m_number = synced.reading.number;
     if (latestRead)
         m_number = std::max(m_number, latest.reading.number);
-    // A journal that is not taken up again is replaced at once by one that
-    // says there is nothing to resume.
-    bool replace = false;
+    // A journal that is not taken up again is replaced, with the first event
+    // of this run, by one that says there is nothing to resume. Until then it
+    // stays: a run stopped by the system while the question was open (which
+    // closes the box) asks again next time.
     if (!synced.missing && !synced.problem.isEmpty()) {
         tellUnreadable(synced.problem);
-        replace = true;
+        m_replacing = true;
     } else if (!synced.missing && !synced.reading.read()) {
         tellUnreadable(JournalFaultText(synced.reading.fault));
-        replace = true;
+        m_replacing = true;
     } else {
         // The latest entry, when the program was killed before its synced
         // write was done; lost, or cut short, after a power cut.
@@ -66,13 +67,13 @@ void ShowJournal::begin()
             if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
                 RunHandler(m_ctx, [this, &entry] { ResumeShow(m_ctx, entry, m_evening); });
             else
-                replace = true;
+                m_replacing = true;
         }
     }
     connect(&m_ctx.feed, &ShowFeed::settled, this, &ShowJournal::keep);
-    if (replace)
-        hand(true);
-    keep();
+    // The evening put back is kept at once.
+    if (m_ctx.progress.roundNumber > 0)
+        keep();
     emit startedUp();
 }
 
@@ -81,9 +82,14 @@ void ShowJournal::keep()
     if (!m_begun || m_finished)
         return;
     // Before the evening's first round the roster file holds all there is.
-    if (!m_keeping && m_ctx.progress.roundNumber == 0)
+    if (!m_keeping && m_ctx.progress.roundNumber == 0) {
+        if (m_replacing)
+            hand(true);
+        m_replacing = false;
         return;
+    }
     m_keeping = true;
+    m_replacing = false;
     hand(false);
 }
 
@@ -92,7 +98,7 @@ void ShowJournal::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (m_keeping)
+    if (m_keeping || m_replacing)
         hand(true);
     m_latestWriter->close();
     m_writer->close();

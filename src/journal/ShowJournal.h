@@ -40,8 +40,8 @@ public:
     // Start-up, once the roster is listed: reads the journal the last run
     // left. One that cannot be read is told of once; an evening that did not
     // finish is offered with a question titled "Resume", and put back on Yes.
-    // Either way the show starts afresh otherwise, and the journal is kept
-    // from now on.
+    // Otherwise the show starts afresh, and the journal left is replaced with
+    // this run's first event. The journal is kept from now on.
     void begin();
     // Keeps the show as it stands now.
     void keep();
@@ -77,6 +77,8 @@ private:
     quint64 m_number = 0;
     bool m_begun = false;
     bool m_keeping = false;
+    // The journal the last run left is not taken up, and is yet to be replaced.
+    bool m_replacing = false;
     bool m_finished = false;
     bool m_toldNotWritten = false;
 };
