@@ -415,6 +415,8 @@ void JournalTest::badJournalIsToldOnceAndReplaced_data()
     QTest::newRow("another version") << resealed(EncodeJournal(entry, 3), 9)
                                      << QStringLiteral("It was written by another version of The Quandrel.");
     QTest::newRow("noise") << QByteArray(5000, '\x7f') << QStringLiteral("It is damaged.");
+    // A hole of 200 MB, not read at all.
+    QTest::newRow("huge") << QByteArray("") << QStringLiteral("It is larger than any journal of the show.");
 }
 
 void JournalTest::badJournalIsToldOnceAndReplaced()
@@ -427,6 +429,10 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     playRound(before.show);
     const Left left{synced, before.die().latest};
     Start after(&left);
+    if (QByteArray(QTest::currentDataTag()) == "huge") {
+        QFile huge(after.journalPath());
+        QVERIFY(huge.open(QIODevice::ReadWrite) && huge.resize(200 * 1024 * 1024));
+    }
     const JournalEntry fresh = after.now();
     after.begin();
     const QList<SeamEvent> told = after.show.messages().events();

@@ -56,14 +56,21 @@ JournalFileReading ReadJournalFile(const QString& path)
         ::close(fd);
         return result;
     }
+    // A file larger than a journal may be is not read at all.
+    if (status.st_size > kMaxJournalBytes) {
+        ::close(fd);
+        result.reading.fault = JournalFault::TooLarge;
+        return result;
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         result.problem = file.errorString();
         ::close(fd);
         return result;
     }
-    // One byte more than a journal may hold tells a file that is too large.
-    const QByteArray bytes = file.read(kMaxJournalBytes + 1);
+    // As much as the file held when it was looked at, and one byte more, which
+    // tells a file that has grown since.
+    const QByteArray bytes = file.read(qint64(status.st_size) + 1);
     if (file.error() != QFileDevice::NoError) {
         result.problem = file.errorString();
         return result;

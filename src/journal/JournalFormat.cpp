@@ -461,7 +461,7 @@ JournalReading DecodeJournal(const QByteArray& bytes)
     const qsizetype size = bytes.size();
     const QByteArrayView mark(kJournalMark, kJournalMarkBytes);
     if (size > kMaxJournalBytes) {
-        reading.fault = JournalFault::Damaged;
+        reading.fault = JournalFault::TooLarge;
         return reading;
     }
     if (size < kJournalHeaderBytes + kJournalHashBytes) {
@@ -506,6 +506,8 @@ QString JournalFaultText(JournalFault fault)
         return QStringLiteral("It was written by another version of The Quandrel.");
     case JournalFault::OutOfRange:
         return QStringLiteral("It holds figures that the show cannot hold.");
+    case JournalFault::TooLarge:
+        return QStringLiteral("It is larger than any journal of the show.");
     case JournalFault::None:
         break;
     }

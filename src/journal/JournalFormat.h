@@ -16,7 +16,7 @@
 #include <QString>
 #include <QtGlobal>
 
-enum class JournalFault { None, CutShort, Damaged, OtherVersion, OutOfRange };
+enum class JournalFault { None, CutShort, Damaged, OtherVersion, OutOfRange, TooLarge };
 
 struct JournalReading {
     JournalFault fault = JournalFault::None;
