@@ -10,6 +10,8 @@
 #      the handlers' time with it open, and the memory it adds.
 #   5. the Round menu: Undo and Redo with a full chain, a judgement kept in the
 #      round's history and Pause Clock, each with its repaint.
+#   6. the journal: a judgement's handler time with it off and on, how soon an
+#      entry stands on the disk, and a real 10-second round's ticks with it on.
 set -eu
 cd "$(dirname "$0")"
 
@@ -32,3 +34,6 @@ build-bench/bench/bench_audience
 echo
 echo "== 5. Round menu"
 build-bench/bench/bench_round_menu
+echo
+echo "== 6. Journal"
+build-bench/bench/bench_journal

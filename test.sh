@@ -30,7 +30,7 @@ echo "== 1. Ordinary build and tests"
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tests -j "$jobs"
 if [ "$mode" = --reliability ]; then
-  ctest --test-dir build-tests --output-on-failure -j "$jobs" -R 'crash|faults|oversized|safety|fuzz' || status=1
+  ctest --test-dir build-tests --output-on-failure -j "$jobs" -R 'crash|faults|oversized|safety|fuzz|journal' || status=1
 else
   ctest --test-dir build-tests --output-on-failure -j "$jobs" || status=1
 fi
@@ -47,10 +47,13 @@ cp build-sanitize/Testing/Temporary/LastTest.log "$logs/sanitize.log"
 echo "== 3. Fuzzing, ${fuzz_seconds} s a target"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUANDREL_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
-for target in field_reader numbers roster_file; do
+for target in field_reader numbers roster_file journal; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work" "$logs/fuzz-$target"
-  if "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -max_len=4096 \
+  # A journal of a few players is some kilobytes long.
+  max_len=4096
+  [ "$target" = journal ] && max_len=16384
+  if "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -max_len="$max_len" \
        -print_final_stats=1 -artifact_prefix="$logs/fuzz-$target/" \
        "$work" "tests/fuzz/corpus/$target" >"$logs/fuzz-$target.log" 2>&1; then
     echo "fuzz_$target: no crash"

@@ -9,6 +9,7 @@
 #include "files/DataFolderLock.h"
 #include "files/FolderPath.h"
 #include "files/RosterStore.h"
+#include "journal/ShowJournal.h"
 #include "screen/MessageSeam.h"
 #include "widgets/WidgetMessages.h"
 
@@ -43,6 +44,8 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     // Without a lock (a read-only folder, say) nothing can be written there
     // anyway; the window then says why once.
     lock.removeLeftovers(RosterStore::fileName());
+    lock.removeLeftovers(ShowJournal::fileName());
+    lock.removeLeftovers(ShowJournal::latestFileName());
 
     RunningCopy running(dataFolder);
     QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));

@@ -2,9 +2,12 @@
 #include "app/QuandrelWindow.h"
 
 #include "app/ActivationWatch.h"
+#include "app/QuitOnSignal.h"
 #include "display/AboutAndExit.h"
 #include "display/ViewMenu.h"
 #include "feed/RunHandler.h"
+#include "files/DataFolderLock.h"
+#include "journal/ShowJournal.h"
 #include "listfiles/LoadPlayerList.h"
 #include "listfiles/SavePlayerList.h"
 #include "record/EveningExport.h"
@@ -30,6 +33,8 @@
 #include "widgets/TextPanelAccessible.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +58,19 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     new ShowAnnouncer(m_ui, m_feed, this);
     new FocusAfterDialogs(this, m_ui);
     RunHandler(m_context, OnWindowLoad);
+    keepJournal();
+}
+
+// Only the copy that holds the data folder's lock keeps the journal there. It
+// begins once the roster is first listed, and follows the boxes the quiz
+// master types into as well as the feed.
+void QuandrelWindow::keepJournal()
+{
+    if (!DataFolderLock::ours(QFileInfo(m_context.workingRosterPath).absolutePath()))
+        return;
+    m_journal = new ShowJournal(m_context, m_evening, this);
+    for (QLineEdit* box : {m_ui.Text1, m_ui.txttime})
+        connect(box, &QLineEdit::textEdited, m_journal, &ShowJournal::keep);
 }
 
 namespace {
@@ -145,5 +163,18 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     // The program makes itself the active window; there may be no window manager
     // to do it. The roster is listed once the window is up, activated or not.
     activateWindow();
-    QTimer::singleShot(0, this, [this] { m_activation->firstShown(); });
+    QTimer::singleShot(0, this, [this] {
+        m_activation->firstShown();
+        if (m_journal)
+            m_journal->begin();
+    });
+}
+
+// Exit, or the window closed by the quiz master, ends the evening; a stop
+// asked for by the system (a signal) leaves it to be resumed.
+void QuandrelWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && m_journal && !QuitOnSignal::requested())
+        m_journal->finish();
 }

@@ -21,6 +21,7 @@ class AudienceSwitch;
 class EveningChartWindow;
 class MessageSeam;
 class ShortcutSheet;
+class ShowJournal;
 
 class QuandrelWindow : public QMainWindow {
     Q_OBJECT
@@ -43,9 +44,12 @@ public:
     RoundHistory& history() { return m_history; }
     // The Keyboard Shortcuts window; null until F1 first opens it.
     ShortcutSheet* shortcutSheet() const { return m_shortcutSheet; }
+    // The show's journal; null unless this copy holds the data folder's lock.
+    ShowJournal* journal() const { return m_journal; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void wireEvents();
@@ -53,6 +57,7 @@ private:
     void openEveningChart();
     void wireRoundMenu();
     void showShortcutSheet();
+    void keepJournal();
 
     ShowState m_state;
     ShowProgress m_progress;
@@ -68,5 +73,6 @@ private:
     ShortcutSheet* m_shortcutSheet = nullptr;
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
+    ShowJournal* m_journal = nullptr;
     bool m_shownBefore = false;
 };

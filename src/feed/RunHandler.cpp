@@ -6,11 +6,11 @@
 void RunHandler(ShowContext& ctx, ShowHandler handler)
 {
     handler(ctx);
-    ctx.feed.publish(ctx);
+    ctx.feed.publishSettled(ctx);
 }
 
 void RunHandler(ShowContext& ctx, const std::function<void()>& event)
 {
     event();
-    ctx.feed.publish(ctx);
+    ctx.feed.publishSettled(ctx);
 }

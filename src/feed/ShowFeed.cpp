@@ -12,3 +12,9 @@ void ShowFeed::publish(const ShowContext& ctx)
     ++m_published;
     emit changed(TakeSnapshot(ctx.state, ctx.progress), m_published);
 }
+
+void ShowFeed::publishSettled(const ShowContext& ctx)
+{
+    publish(ctx);
+    emit settled();
+}

@@ -2,34 +2,19 @@
 #include "files/LineWriter.h"
 
 #include "files/FileProbe.h"
+#include "files/FolderSync.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A renamed file is only sure to keep its new name once its folder is synced as
-// well. A file system that cannot sync a folder has nothing more to offer, and
-// the new file already stands, so a failure here changes nothing.
-void syncFolderOf(const QString& path)
-{
-    const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 } // namespace
 
@@ -104,7 +89,7 @@ bool LineWriter::CloseFile()
         fail(file->errorString());
         return false;
     }
-    syncFolderOf(m_path);
+    SyncFolderOf(m_path);
     return true;
 }
 

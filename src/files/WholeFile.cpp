@@ -1,6 +1,8 @@
 // Writes a whole file of bytes in one step.
 #include "files/WholeFile.h"
 
+#include "files/FolderSync.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -33,5 +35,6 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return file.errorString();
+    SyncFolderOf(path);
     return QString();
 }

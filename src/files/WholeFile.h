@@ -1,5 +1,6 @@
 // Writes a whole file of bytes in one step: the new file is written beside
-// the old one, reaches the disk, and only then takes its place.
+// the old one, reaches the disk, and only then takes its place; the folder is
+// synced after it, so that the new file outlasts a power cut.
 #pragma once
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
-// The program's only way to show a modal message box or ask for one line of text.
+// The program's only way to show a modal message box, ask a yes-or-no question
+// or ask for one line of text.
 // The real implementation opens message boxes and input prompts; tests script it.
 #pragma once
 
@@ -19,6 +20,10 @@ public:
     // or "" on Cancel. An empty title shows the application title.
     virtual QString AskText(const QString& prompt, const QString& title = QString(),
                             const QString& defaultText = QString()) = 0;
+
+    // A modal question with Yes and No buttons (Yes the default, Escape No);
+    // true for Yes. An empty title shows the application title.
+    virtual bool AskYesNo(const QString& text, const QString& title = QString()) = 0;
 
     static QString applicationTitle() { return QStringLiteral("Quandrel"); }
     // The title a box shows: the given one, or the application title.

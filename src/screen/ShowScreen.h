@@ -40,11 +40,14 @@ public:
     // False once the control has been hidden, whether or not its window shows.
     virtual bool isShown(Control control) const = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
+    // False once the control has been disabled itself (whatever its frame).
+    virtual bool isEnabled(Control control) const = 0;
 
     virtual QString text(Box box) const = 0;
     virtual void setText(Box box, const QString& text) = 0;
 
     virtual void setTicked(MenuTick item, bool ticked) = 0;
+    virtual bool isTicked(MenuTick item) const = 0;
 
     // The one-second round clock. Started, the first tick comes a second
     // later; stopped, it forgets any pause.

@@ -50,3 +50,13 @@ QString WidgetMessages::AskText(const QString& prompt, const QString& title,
         return QString();
     return dialog.textValue();
 }
+
+bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, shownTitle(title), text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -9,4 +9,5 @@ public:
                      MessageIcon icon = MessageIcon::None) override;
     QString AskText(const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString()) override;
+    bool AskYesNo(const QString& text, const QString& title = QString()) override;
 };

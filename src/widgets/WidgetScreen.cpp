@@ -88,6 +88,11 @@ void WidgetScreen::setEnabled(Control control, bool enabled)
     widget(control)->setEnabled(enabled);
 }
 
+bool WidgetScreen::isEnabled(Control control) const
+{
+    return !widget(control)->testAttribute(Qt::WA_ForceDisabled);
+}
+
 QString WidgetScreen::text(Box box) const
 {
     return (box == Box::Text1 ? m_ui.Text1 : m_ui.txttime)->text();
@@ -104,12 +109,19 @@ void WidgetScreen::setText(Box box, const QString& text)
         shown->setText(text);
 }
 
+QAction* WidgetScreen::tickable(MenuTick item) const
+{
+    return item == MenuTick::logo ? m_ui.logo : item == MenuTick::Velmora ? m_ui.Velmora : m_ui.ongoingstats;
+}
+
 void WidgetScreen::setTicked(MenuTick item, bool ticked)
 {
-    QAction* action = item == MenuTick::logo ? m_ui.logo
-        : item == MenuTick::Velmora          ? m_ui.Velmora
-                                             : m_ui.ongoingstats;
-    action->setChecked(ticked);
+    tickable(item)->setChecked(ticked);
+}
+
+bool WidgetScreen::isTicked(MenuTick item) const
+{
+    return tickable(item)->isChecked();
 }
 
 void WidgetScreen::startClock()

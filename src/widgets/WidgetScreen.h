@@ -5,6 +5,7 @@
 #include "screen/ShowScreen.h"
 
 class ListDialogs;
+class QAction;
 class QWidget;
 struct MainControls;
 
@@ -16,9 +17,11 @@ public:
     void setShown(Control control, bool shown) override;
     bool isShown(Control control) const override;
     void setEnabled(Control control, bool enabled) override;
+    bool isEnabled(Control control) const override;
     QString text(Box box) const override;
     void setText(Box box, const QString& text) override;
     void setTicked(MenuTick item, bool ticked) override;
+    bool isTicked(MenuTick item) const override;
     void startClock() override;
     void stopClock() override;
     void pauseClock() override;
@@ -32,6 +35,7 @@ public:
 
 private:
     QWidget* widget(Control control) const;
+    QAction* tickable(MenuTick item) const;
     void showClockState();
 
     MainControls& m_ui;

@@ -29,6 +29,7 @@ public:
         ++told;
     }
     QString AskText(const QString&, const QString&, const QString&) override { return QString(); }
+    bool AskYesNo(const QString&, const QString&) override { return false; }
 
     int told = 0;
 };

@@ -48,8 +48,8 @@ public:
     void closeMainWindow() override { m_mainWindowClosed = true; }
 
     const RecordedPanel& recorded(Panel which) const { return m_panels[which]; }
-    bool isEnabled(Control control) const { return m_enabled.value(control, true); }
-    bool isTicked(MenuTick item) const { return m_ticked.value(item); }
+    bool isEnabled(Control control) const override { return m_enabled.value(control, true); }
+    bool isTicked(MenuTick item) const override { return m_ticked.value(item); }
     bool clockRunning() const { return m_clockRunning; }
     bool clockPaused() const { return m_clockPaused; }
     bool lastSeconds() const { return m_lastSeconds; }

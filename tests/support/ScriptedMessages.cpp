@@ -31,6 +31,23 @@ QString ScriptedMessages::AskText(const QString& prompt, const QString& title,
     return event.answer;
 }
 
+bool ScriptedMessages::AskYesNo(const QString& text, const QString& title)
+{
+    SeamEvent event;
+    event.kind = SeamEvent::Question;
+    event.text = text;
+    event.title = shownTitle(title);
+    event.screen = probe();
+    bool yes = false;
+    if (m_yesNo.isEmpty())
+        ++m_unscripted;
+    else
+        yes = m_yesNo.takeFirst();
+    event.answer = yes ? QStringLiteral("Yes") : QStringLiteral("No");
+    m_events.append(event);
+    return yes;
+}
+
 QList<SeamEvent> ScriptedMessages::messages() const
 {
     QList<SeamEvent> shown;
@@ -49,6 +66,15 @@ QList<SeamEvent> ScriptedMessages::prompts() const
     return asked;
 }
 
+QList<SeamEvent> ScriptedMessages::questions() const
+{
+    QList<SeamEvent> asked;
+    for (const SeamEvent& event : m_events)
+        if (event.kind == SeamEvent::Question)
+            asked.append(event);
+    return asked;
+}
+
 QStringList ScriptedMessages::messageTexts() const
 {
     QStringList texts;
@@ -62,5 +88,6 @@ void ScriptedMessages::clear()
 {
     m_events.clear();
     m_answers.clear();
+    m_yesNo.clear();
     m_unscripted = 0;
 }

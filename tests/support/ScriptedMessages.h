@@ -11,13 +11,13 @@
 #include <functional>
 
 struct SeamEvent {
-    enum Kind { Message, Prompt };
+    enum Kind { Message, Prompt, Question };
     Kind kind = Message;
-    QString text;        // the message text, or the prompt
+    QString text;        // the message text, the prompt or the question
     QString title;       // the title as shown ("Quandrel" when none was given)
     MessageIcon icon = MessageIcon::None;
     QString defaultText; // prompts only
-    QString answer;      // prompts only: what the script answered
+    QString answer;      // prompts: what the script answered; questions: "Yes" or "No"
     QString screen;      // what the screen probe reported while it was open
 };
 
@@ -27,6 +27,7 @@ public:
                      MessageIcon icon = MessageIcon::None) override;
     QString AskText(const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString()) override;
+    bool AskYesNo(const QString& text, const QString& title = QString()) override;
 
     // Answers for the coming prompts, in order. A prompt with no answer left is
     // cancelled and counted in unscriptedPrompts().
@@ -34,6 +35,9 @@ public:
     void answers(const QStringList& texts) { m_answers.append(texts); }
     void cancel() { m_answers.append(QString()); }
     int pendingAnswers() const { return m_answers.size(); }
+    // Answers for the coming yes-or-no questions, in order; a question with
+    // none left is answered No and counted in unscriptedPrompts().
+    void answerYesNo(bool yes) { m_yesNo.append(yes); }
     int unscriptedPrompts() const { return m_unscripted; }
 
     // Called while each message or prompt is open; its text is kept in the event.
@@ -44,6 +48,7 @@ public:
     const QList<SeamEvent>& events() const { return m_events; }
     QList<SeamEvent> messages() const;
     QList<SeamEvent> prompts() const;
+    QList<SeamEvent> questions() const;
     QStringList messageTexts() const;
     void clear();
 
@@ -52,6 +57,7 @@ private:
 
     QList<SeamEvent> m_events;
     QStringList m_answers;
+    QList<bool> m_yesNo;
     int m_unscripted = 0;
     std::function<QString()> m_probe;
     std::function<void(const SeamEvent&)> m_onMessage;

@@ -17,6 +17,7 @@ public:
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
     QString AskText(const QString&, const QString&, const QString&) override { return QString(); }
+    bool AskYesNo(const QString&, const QString&) override { return false; }
 };
 } // namespace
 
