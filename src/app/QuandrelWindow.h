@@ -18,6 +18,7 @@
 
 class ActivationWatch;
 class AudienceSwitch;
+class BrowserScoreboard;
 class EveningChartWindow;
 class MessageSeam;
 class ShortcutSheet;
@@ -37,6 +38,7 @@ public:
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
     AudienceSwitch& audience() { return *m_audience; }
+    BrowserScoreboard& scoreboard() { return *m_scoreboard; }
     EveningRecorder& evening() { return m_evening; }
     // The Evening Chart window, once it has been opened.
     EveningChartWindow* eveningChart() const { return m_eveningChart; }
@@ -68,5 +70,6 @@ private:
     ShortcutSheet* m_shortcutSheet = nullptr;
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
+    BrowserScoreboard* m_scoreboard = nullptr;
     bool m_shownBefore = false;
 };

@@ -1,0 +1,52 @@
+// A listening socket that lets in a bounded number of connections.
+#include "web/ConnectionGate.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+ConnectionGate::ConnectionGate(const GateBounds& bounds, QObject* parent) : QTcpServer(parent), m_bounds(bounds)
+{
+    // Connections are taken as they come; the kernel's queue stays short.
+    setMaxPendingConnections(bounds.connections);
+}
+
+void ConnectionGate::forgetClosed()
+{
+    m_open.removeIf([](const QPointer<QTcpSocket>& socket) {
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    });
+}
+
+int ConnectionGate::openConnections()
+{
+    forgetClosed();
+    return int(m_open.size());
+}
+
+void ConnectionGate::incomingConnection(qintptr descriptor)
+{
+    forgetClosed();
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    if (m_open.size() >= m_bounds.connections) {
+        ++m_turnedAway;
+        socket->abort();
+        delete socket;
+        return;
+    }
+    socket->setReadBufferSize(m_bounds.readBuffer);
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, m_bounds.sendBuffer);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (m_bounds.lifetimeMs > 0) {
+        // Whoever holds the socket by then, it is cut off and goes.
+        QTimer::singleShot(m_bounds.lifetimeMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+    }
+    m_open.append(socket);
+    addPendingConnection(socket);
+}

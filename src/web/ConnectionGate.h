@@ -1,0 +1,40 @@
+// A listening socket that lets in a bounded number of connections: past the
+// bound a new one is closed at once. Each connection let in reads into a
+// bounded buffer (a client that sends without end is held back by TCP, not
+// kept in memory), has a bounded kernel send buffer, and may be given a
+// lifetime after which it is cut off, whatever it is doing. Nothing here
+// waits: it all runs on the event loop.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+struct GateBounds {
+    int connections = 200;        // open at once
+    qint64 readBuffer = 16 * 1024; // bytes read ahead from one connection
+    int sendBuffer = 64 * 1024;   // the kernel's send buffer for one connection
+    int lifetimeMs = 0;           // 0: no limit
+};
+
+class ConnectionGate : public QTcpServer {
+    Q_OBJECT
+public:
+    explicit ConnectionGate(const GateBounds& bounds, QObject* parent = nullptr);
+
+    // Connections open now, and connections closed at once for the bound.
+    int openConnections();
+    int turnedAway() const { return m_turnedAway; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void forgetClosed();
+
+    GateBounds m_bounds;
+    QList<QPointer<QTcpSocket>> m_open;
+    int m_turnedAway = 0;
+};
