@@ -6,8 +6,16 @@
 
 ConnectionGate::ConnectionGate(const GateBounds& bounds, QObject* parent) : QTcpServer(parent), m_bounds(bounds)
 {
-    // Connections are taken as they come; the kernel's queue stays short.
+    // Connections are taken as they come. The kernel may hold as many waiting
+    // as are let in at once: pages all reconnecting after a restart are not
+    // kept waiting for the kernel's retries.
     setMaxPendingConnections(bounds.connections);
+    setListenBacklogSize(bounds.connections);
+    // A failed accept (out of file descriptors, say) pauses the listening
+    // socket: it takes connections again a moment later, for good.
+    connect(this, &QTcpServer::acceptError, this, [this] {
+        QTimer::singleShot(100, this, &QTcpServer::resumeAccepting);
+    });
 }
 
 void ConnectionGate::forgetClosed()
@@ -40,9 +48,11 @@ void ConnectionGate::incomingConnection(qintptr descriptor)
     socket->setReadBufferSize(m_bounds.readBuffer);
     socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, m_bounds.sendBuffer);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (m_bounds.lifetimeMs > 0) {
-        // Whoever holds the socket by then, it is cut off and goes.
-        QTimer::singleShot(m_bounds.lifetimeMs, socket, [socket] {
+    if (m_bounds.patienceMs > 0) {
+        // Unless kept, whoever holds the socket by then, it is cut off and goes.
+        QTimer::singleShot(m_bounds.patienceMs, socket, [this, socket] {
+            if (m_keep && m_keep(*socket))
+                return;
             socket->abort();
             socket->deleteLater();
         });

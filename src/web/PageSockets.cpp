@@ -3,18 +3,19 @@
 
 #include "web/ConnectionGate.h"
 
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
-PageSockets::PageSockets(const ScoreboardAccess& access, QObject* parent)
+PageSockets::PageSockets(const ScoreboardAccess& access, int handshakeMs, QObject* parent)
     : QObject(parent), m_access(access),
       m_server(new QWebSocketServer(QStringLiteral("The Quandrel"), QWebSocketServer::NonSecureMode, this))
 {
     // A connection that has not finished its handshake by then is closed.
-    m_server->setHandshakeTimeout(std::chrono::milliseconds(5000));
+    m_server->setHandshakeTimeout(std::chrono::milliseconds(handshakeMs));
     connect(m_server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* check) {
                 const bool own = m_access.originAllowed(check->origin());
@@ -36,9 +37,18 @@ PageSockets::~PageSockets()
 
 void PageSockets::serve(ConnectionGate* gate)
 {
+    // A connection that has not become a page by the gate's patience goes.
+    gate->setKeep([this](const QTcpSocket& socket) { return carriesPage(socket); });
     connect(gate, &QTcpServer::newConnection, this, [this, gate] {
         while (QTcpSocket* socket = gate->nextPendingConnection())
             m_server->handleConnection(socket);
+    });
+}
+
+bool PageSockets::carriesPage(const QTcpSocket& socket) const
+{
+    return std::any_of(m_pages.begin(), m_pages.end(), [&socket](const QWebSocket* page) {
+        return page->peerPort() == socket.peerPort() && page->peerAddress() == socket.peerAddress();
     });
 }
 

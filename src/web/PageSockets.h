@@ -12,6 +12,7 @@
 #include <QObject>
 
 class ConnectionGate;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -20,7 +21,7 @@ inline constexpr qint64 kPageQueueBound = 256 * 1024;
 class PageSockets : public QObject {
     Q_OBJECT
 public:
-    PageSockets(const ScoreboardAccess& access, QObject* parent = nullptr);
+    PageSockets(const ScoreboardAccess& access, int handshakeMs, QObject* parent = nullptr);
     ~PageSockets() override;
 
     // Takes the connections a listening gate lets in.
@@ -30,6 +31,8 @@ public:
     void send(const QByteArray& sceneJson);
 
     int pages() const { return int(m_pages.size()); }
+    // Whether a connection of the gate carries one of the pages.
+    bool carriesPage(const QTcpSocket& socket) const;
     // Pages refused or dropped since serving began.
     int refusedOrigins() const { return m_refusedOrigins; }
     int refusedKeys() const { return m_refusedKeys; }

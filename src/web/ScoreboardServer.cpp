@@ -12,10 +12,6 @@
 
 namespace {
 
-// A page request is answered in milliseconds; a connection still open after
-// this long is only holding a place.
-constexpr int kRequestLifetimeMs = 10000;
-
 QString listenProblem(const QTcpServer& server, quint16 port, const QString& what)
 {
     if (server.serverError() == QAbstractSocket::AddressInUseError)
@@ -25,6 +21,8 @@ QString listenProblem(const QTcpServer& server, quint16 port, const QString& wha
 
 } // namespace
 
+// A page request is answered in milliseconds: a connection still open after
+// 10 seconds is only holding a place. A page's handshake has 5 seconds.
 ScoreboardServer::ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent)
     : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
 {
@@ -51,8 +49,9 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     const QHostAddress address =
         place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     auto pageGate = std::make_unique<ConnectionGate>(
-        GateBounds{kScoreboardRequests, 16 * 1024, 64 * 1024, kRequestLifetimeMs});
-    auto updatesGate = std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, 4 * 1024, 64 * 1024, 0});
+        GateBounds{kScoreboardRequests, 16 * 1024, 64 * 1024, m_requestMs});
+    auto updatesGate =
+        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, 4 * 1024, 64 * 1024, m_handshakeMs});
     if (!pageGate->listen(address, place.port)) {
         m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
         return false;
@@ -70,7 +69,7 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
                                 this);
     m_pageGate = pageGate.release();
     m_http->serve(m_pageGate);
-    m_sockets = new PageSockets(m_access, this);
+    m_sockets = new PageSockets(m_access, m_handshakeMs, this);
     m_updatesGate = updatesGate.release();
     m_updatesGate->setParent(m_sockets);
     m_sockets->serve(m_updatesGate);
@@ -95,6 +94,12 @@ void ScoreboardServer::stop()
     m_pages.reset();
     emit pagesChanged(0);
     emit servingChanged(false);
+}
+
+void ScoreboardServer::setPatience(int requestMs, int handshakeMs)
+{
+    m_requestMs = requestMs;
+    m_handshakeMs = handshakeMs;
 }
 
 void ScoreboardServer::follow(const ShowSnapshot& shot, quint64 number)

@@ -47,6 +47,10 @@ public:
     quint16 pagePort() const { return m_place.port; }
     quint16 updatesPort() const { return quint16(m_place.port + 1); }
 
+    // How long a page request may hold its connection, and a page its
+    // handshake, before either is cut off; from the next start on.
+    void setPatience(int requestMs, int handshakeMs);
+
     // Pages connected now; what has been refused or dropped (for the tests).
     int pages() const;
     PageSockets* sockets() const { return m_sockets; }
@@ -71,4 +75,6 @@ private:
     QPointer<ConnectionGate> m_pageGate;
     QPointer<ConnectionGate> m_updatesGate;
     QMetaObject::Connection m_following;
+    int m_requestMs = 10000;
+    int m_handshakeMs = 5000;
 };
