@@ -65,6 +65,7 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
 
     m_status = named(new QLabel, "scoreboardstatus", QStringLiteral("scoreboard status"));
     m_status->setWordWrap(true);
+    m_status->setMinimumHeight(m_status->fontMetrics().lineSpacing() * 3);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_scoreboardLink = linkText("scoreboardlink", QStringLiteral("scoreboard link"));
@@ -89,7 +90,9 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
     auto* portRow = new QHBoxLayout;
     portRow->addWidget(m_port);
     portRow->addWidget(portNote, 1);
-    form->addRow(QStringLiteral("&Port:"), portRow);
+    auto* portLabel = new QLabel(QStringLiteral("&Port:"));
+    portLabel->setBuddy(m_port);
+    form->addRow(portLabel, portRow);
     form->addRow(QStringLiteral("Scoreboard:"), linkRow(m_scoreboardLink, m_copyScoreboard));
     form->addRow(QStringLiteral("Overlay:"), linkRow(m_overlayLink, m_copyOverlay));
 
