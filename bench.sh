@@ -10,12 +10,19 @@
 #      the handlers' time with it open, and the memory it adds.
 #   5. the Round menu: Undo and Redo with a full chain, a judgement kept in the
 #      round's history and Pause Clock, each with its repaint.
+#   6. the browser scoreboard: a judgement to the page showing it with 1 and 50
+#      pages in headless Chromium, the UI thread's cost of publishing a change,
+#      and the memory of 200 idle pages.
 set -eu
 cd "$(dirname "$0")"
 
-tools/install-deps.sh libbenchmark-dev
+# Chromium, and Node.js with npm unless some are installed, for the browser scoreboard's pages.
+browser="chromium"
+command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || browser="$browser nodejs npm"
+tools/install-deps.sh libbenchmark-dev $browser
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
+tests/tools/browser-tools.sh build-bench/browser-tools >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 echo "== 1. Handlers"
@@ -32,3 +39,6 @@ build-bench/bench/bench_audience
 echo
 echo "== 5. Round menu"
 build-bench/bench/bench_round_menu
+echo
+echo "== 6. Browser scoreboard"
+PLAYWRIGHT_CORE="$(pwd)/build-bench/browser-tools/node_modules/playwright-core" build-bench/bench/bench_scoreboard

@@ -46,8 +46,8 @@ struct Follower {
             closed = true;
             closeCode = socket->closeCode();
         });
-        QObject::connect(socket.get(), &QWebSocket::textMessageReceived, [this](const QString& text) {
-            scenes.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        QObject::connect(socket.get(), &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            scenes.append(QJsonDocument::fromJson(bytes).object());
         });
         socket->open(url);
     }

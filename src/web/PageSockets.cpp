@@ -89,19 +89,18 @@ bool PageSockets::deliver(QWebSocket* page)
 {
     // What waits for a page that does not read stays within the bound: past
     // it the page goes, and reconnects once it reads again.
-    if (page->bytesToWrite() + m_latestBytes > kPageQueueBound) {
+    if (page->bytesToWrite() + m_latest.size() > kPageQueueBound) {
         ++m_droppedSlow;
         drop(page);
         return false;
     }
-    page->sendTextMessage(m_latest);
+    page->sendBinaryMessage(m_latest);
     return true;
 }
 
 void PageSockets::send(const QByteArray& sceneJson)
 {
-    m_latest = QString::fromUtf8(sceneJson);
-    m_latestBytes = sceneJson.size();
+    m_latest = sceneJson;
     const QList<QWebSocket*> pages = m_pages;
     for (QWebSocket* page : pages)
         deliver(page);

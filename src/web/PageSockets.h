@@ -8,6 +8,7 @@
 
 #include "web/ScoreboardAccess.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 
@@ -49,8 +50,9 @@ private:
     ScoreboardAccess m_access;
     QWebSocketServer* m_server;
     QList<QWebSocket*> m_pages;
-    QString m_latest;
-    qint64 m_latestBytes = 0;
+    // Sent as binary frames of UTF-8 JSON: the same bytes for every page,
+    // never converted again.
+    QByteArray m_latest;
     int m_refusedOrigins = 0;
     int m_refusedKeys = 0;
     int m_droppedSlow = 0;

@@ -19,9 +19,9 @@ function followShow(render) {
     document.body.dataset.connected = text === '' ? 'yes' : 'no';
   }
 
-  function stamp(number) {
+  function stamp(number, received) {
     requestAnimationFrame(() => {
-      window.quandrelShown.push({ number: number, at: performance.timeOrigin + performance.now() });
+      window.quandrelShown.push({ number: number, received: received, at: performance.timeOrigin + performance.now() });
       if (window.quandrelShown.length > 2000) window.quandrelShown.splice(0, 1000);
     });
   }
@@ -40,10 +40,18 @@ function followShow(render) {
       retry();
       return;
     }
+    // Each change comes as UTF-8 JSON in a binary frame.
+    socket.binaryType = 'arraybuffer';
+    const decoder = new TextDecoder();
     let last = -1;
     socket.onmessage = (event) => {
+      const received = performance.timeOrigin + performance.now();
       let scene;
-      try { scene = JSON.parse(event.data); } catch (error) { return; }
+      try {
+        scene = JSON.parse(typeof event.data === 'string' ? event.data : decoder.decode(event.data));
+      } catch (error) {
+        return;
+      }
       // The first scene after connecting is taken whatever its number: the
       // program may have started again.
       if (last >= 0 && scene.number <= last) return;
@@ -52,7 +60,7 @@ function followShow(render) {
       setMark('');
       render(scene);
       document.body.dataset.number = String(scene.number);
-      stamp(scene.number);
+      stamp(scene.number, received);
     };
     socket.onclose = (event) => {
       if (event.code === 1008) {
