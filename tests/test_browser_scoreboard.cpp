@@ -4,8 +4,8 @@
 // the real window with each page checked after every step against what the
 // main window shows; the pages fitting screens from a phone to a 4K
 // television; a page reconnecting by itself when serving stops and starts
-// again; and neither a page of another origin nor a link without its key
-// reading anything.
+// again; neither a page of another origin nor a link without its key
+// reading anything; and New Links stopping the pages of the old ones.
 #include "feed/AudienceText.h"
 #include "feed/RunHandler.h"
 #include "round/RoundClock.h"
@@ -114,6 +114,7 @@ private slots:
     void pagesFitEveryScreen();
     void pagesReconnectByThemselves();
     void otherOriginsAndBareLinksReadNothing();
+    void newLinksStopTheOldPages();
 
 private:
     ScoreboardWindow* window() { return m_show->window().scoreboard().window(); }
@@ -346,6 +347,16 @@ void BrowserScoreboardTest::otherOriginsAndBareLinksReadNothing()
     // The pages of its own still follow.
     const QJsonObject following{{"reconnecting", ""}};
     const QJsonObject shown = m_browser.ask(expecting({{"scoreboard", following}}));
+    QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
+}
+
+void BrowserScoreboardTest::newLinksStopTheOldPages()
+{
+    window()->newLinks()->click();
+    QVERIFY(window()->scoreboardLink()->text() != m_scoreboardLink);
+    const QJsonObject stopped{
+        {"reconnecting", QStringLiteral("This link is no longer valid: ask the quiz master for the new one.")}};
+    const QJsonObject shown = m_browser.ask(expecting({{"scoreboard", stopped}, {"overlay", stopped}}, 15000), 30000);
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
 }
 

@@ -164,8 +164,8 @@ void ScoreboardServerTest::pagesOnlyWithTheKeyUnderOwnNames_data()
                "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                "Sec-WebSocket-Version: 13\r\nOrigin: http://" + own + "\r\n")
         << QByteArray();
-    QTest::newRow("not http") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 30)
-                              << QByteArray("-");
+    static const char kHandshake[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n";
+    QTest::newRow("not http") << QByteArray(kHandshake, sizeof kHandshake - 1) << QByteArray("-");
 }
 
 void ScoreboardServerTest::pagesOnlyWithTheKeyUnderOwnNames()

@@ -2,7 +2,8 @@
 // menu, its controls and their accessible names, serving off until turned on,
 // the links shown while serving and copied by their buttons, the choices
 // remembered and serving taken up again at the next start with the same
-// links, the network reach, and a port in use told in the window.
+// links, the network reach, a port in use told in the window, New Links
+// refusing the old ones, and the program still ending with the main window.
 #include "support/FreePorts.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardServer.h"
@@ -20,8 +21,10 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -45,6 +48,8 @@ private slots:
     void choicesAreRememberedAndServingTakenUpAgain();
     void computersOnTheNetwork();
     void aPortInUseIsToldInTheWindow();
+    void newLinksRefuseTheOldOnes();
+    void programEndsWithTheMainWindow();
 
 private:
     ScoreboardWindow* open();
@@ -215,6 +220,49 @@ void ScoreboardWindowTest::aPortInUseIsToldInTheWindow()
     QVERIFY(m_show->window().scoreboard().server().serving());
     QVERIFY(window->serveBox()->isChecked());
     QCOMPARE(QUrl(window->scoreboardLink()->text()).port(), int(free));
+}
+
+void ScoreboardWindowTest::newLinksRefuseTheOldOnes()
+{
+    ScoreboardWindow* window = open();
+    const quint16 port = FreePortPair();
+    window->portBox()->setValue(port);
+    window->serveBox()->click();
+    const QString old = window->scoreboardLink()->text();
+    QCOMPARE(window->newLinks()->text(), QStringLiteral("New Links"));
+    window->newLinks()->click();
+    QVERIFY(m_show->window().scoreboard().server().serving());
+    const QString fresh = window->scoreboardLink()->text();
+    QVERIFY(fresh != old);
+    QCOMPARE(QUrlQuery(QUrl(window->overlayLink()->text())).queryItemValue(QStringLiteral("key")),
+             QUrlQuery(QUrl(fresh)).queryItemValue(QStringLiteral("key")));
+    QCOMPARE(settings()->value(QStringLiteral("BrowserScoreboard/key")).toString(),
+             QUrlQuery(QUrl(fresh)).queryItemValue(QStringLiteral("key")));
+    // The server takes the new key and no longer the old one.
+    const auto answer = [port](const QString& link) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write("GET " + QUrl(link).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+                     + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n\r\n");
+        QByteArray reply;
+        (void)QTest::qWaitFor([&] { return (reply += socket.readAll()).contains("\r\n"); }, 5000);
+        return reply.left(12);
+    };
+    QCOMPARE(answer(old), QByteArray("HTTP/1.1 403"));
+    QCOMPARE(answer(fresh), QByteArray("HTTP/1.1 200"));
+}
+
+void ScoreboardWindowTest::programEndsWithTheMainWindow()
+{
+    ScoreboardWindow* window = open();
+    window->portBox()->setValue(FreePortPair());
+    window->serveBox()->click();
+    QVERIFY(m_show->window().scoreboard().server().serving());
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QTimer::singleShot(0, &m_show->window(), [this] { m_show->window().close(); });
+    // Were the window to keep the program alive, this ends the loop instead.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(3); });
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 int main(int argc, char** argv)

@@ -105,3 +105,13 @@ void BrowserScoreboard::setPort(quint16 port)
     else
         emit changed();
 }
+
+void BrowserScoreboard::newLinks()
+{
+    m_place.key = ScoreboardAccess::NewKey();
+    remember();
+    if (m_wanted)
+        apply();
+    else
+        emit changed();
+}

@@ -36,6 +36,8 @@ public:
     void setServing(bool on);
     void setReach(ScoreboardReach reach);
     void setPort(quint16 port);
+    // A new key for the links: pages opened by the old ones are refused.
+    void newLinks();
 
 signals:
     void changed();

@@ -80,6 +80,9 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
         row->addWidget(copy);
         return row;
     };
+    m_newLinks = named(new QPushButton(QStringLiteral("New Links")), "newscoreboardlinks", QStringLiteral("New Links"));
+    m_newLinks->setAccessibleDescription(
+        QStringLiteral("Gives the links a new key: pages opened with the old links are refused"));
     auto* overlayNote = new QLabel(
         QStringLiteral("The overlay's ground is transparent. For a solid colour add &background= and a colour to "
                        "its link, such as &background=00ff00 or &background=black."));
@@ -95,6 +98,10 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
     form->addRow(portLabel, portRow);
     form->addRow(QStringLiteral("Scoreboard:"), linkRow(m_scoreboardLink, m_copyScoreboard));
     form->addRow(QStringLiteral("Overlay:"), linkRow(m_overlayLink, m_copyOverlay));
+    auto* newLinksRow = new QHBoxLayout;
+    newLinksRow->addStretch();
+    newLinksRow->addWidget(m_newLinks);
+    form->addRow(newLinksRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closescoreboardwindow"));
@@ -126,6 +133,7 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
     };
     connect(m_copyScoreboard, &QPushButton::clicked, this, copier(m_scoreboardLink));
     connect(m_copyOverlay, &QPushButton::clicked, this, copier(m_overlayLink));
+    connect(m_newLinks, &QPushButton::clicked, &m_scoreboard, &BrowserScoreboard::newLinks);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(&m_scoreboard, &BrowserScoreboard::changed, this, &ScoreboardWindow::refresh);
 

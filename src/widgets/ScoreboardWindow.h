@@ -1,6 +1,7 @@
 // The "Browser Scoreboard" window: serving on or off, who may connect, the
 // port, what the server is doing (or why it cannot serve), and while it
-// serves the two links as selectable text, each with a Copy button.
+// serves the two links as selectable text, each with a Copy button; New Links
+// gives them a new key.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +28,7 @@ public:
     QLineEdit* overlayLink() const { return m_overlayLink; }
     QPushButton* copyScoreboard() const { return m_copyScoreboard; }
     QPushButton* copyOverlay() const { return m_copyOverlay; }
+    QPushButton* newLinks() const { return m_newLinks; }
 
 private:
     void refresh();
@@ -41,4 +43,5 @@ private:
     QLineEdit* m_overlayLink;
     QPushButton* m_copyScoreboard;
     QPushButton* m_copyOverlay;
+    QPushButton* m_newLinks;
 };
