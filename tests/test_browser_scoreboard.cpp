@@ -113,6 +113,8 @@ private slots:
     void pagesFollowAScriptedRound();
     void pagesFitEveryScreen();
     void pagesReconnectByThemselves();
+    void overlayGround_data();
+    void overlayGround();
     void otherOriginsAndBareLinksReadNothing();
     void newLinksStopTheOldPages();
 
@@ -330,6 +332,30 @@ void BrowserScoreboardTest::pagesReconnectByThemselves()
     const QJsonObject next{{"player", m_show->ui().Text1->text()}, {"chain", chainLit("£50")}};
     shown = m_browser.ask(expecting({{"scoreboard", next}}));
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
+}
+
+void BrowserScoreboardTest::overlayGround_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("ground");
+    const QString transparent = QStringLiteral("rgba(0, 0, 0, 0)");
+    QTest::newRow("none: transparent") << "" << transparent;
+    QTest::newRow("hex digits") << "&background=00ff00" << "rgb(0, 255, 0)";
+    QTest::newRow("hex with #") << "&background=%23000080" << "rgb(0, 0, 128)";
+    QTest::newRow("short hex") << "&background=f0f" << "rgb(255, 0, 255)";
+    QTest::newRow("a colour's name") << "&background=black" << "rgb(0, 0, 0)";
+    QTest::newRow("not a colour") << "&background=nocolour" << transparent;
+    QTest::newRow("more than a colour") << "&background=red;color:blue" << transparent;
+    QTest::newRow("a picture") << "&background=url(http://127.0.0.1:9/x.png)" << transparent;
+}
+
+void BrowserScoreboardTest::overlayGround()
+{
+    QFETCH(QString, background);
+    QFETCH(QString, ground);
+    const QJsonObject shown = m_browser.ask({{"op", "ground"}, {"link", m_overlayLink + background}});
+    QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
+    QCOMPARE(shown.value("ground").toString(), ground);
 }
 
 void BrowserScoreboardTest::otherOriginsAndBareLinksReadNothing()

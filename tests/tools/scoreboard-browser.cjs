@@ -3,7 +3,8 @@
 // output. The commands open the scoreboard and the overlay, wait until both
 // show what is expected (or the "reconnecting" mark), check that the pages fit
 // screens from a phone held upright to a 4K television, and try to read the
-// scoreboard from a page of another origin and without the key.
+// scoreboard from a page of another origin and without the key, and read the
+// overlay's ground.
 'use strict';
 
 const http = require('http');
@@ -164,6 +165,17 @@ async function run(command) {
       return fits(command);
     case 'foreign':
       return foreign(command);
+    case 'ground': {
+      // The ground an overlay page shows under the link given.
+      const page = await browser.newPage();
+      try {
+        await page.goto(command.link);
+        await page.waitForFunction(() => document.body.dataset.connected === 'yes');
+        return { ok: true, ground: await page.evaluate(() => getComputedStyle(document.body).backgroundColor) };
+      } finally {
+        await page.close();
+      }
+    }
     case 'screenshot':
       await pages[command.page].setViewportSize({ width: command.width, height: command.height });
       await pages[command.page].screenshot({ path: command.path, omitBackground: !!command.transparent });
