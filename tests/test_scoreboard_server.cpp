@@ -103,6 +103,7 @@ private slots:
     void aPageThatStopsReadingIsDropped();
     void endlessRequestsHoldBoundedPlacesAndAreCutOff();
     void aPortInUseIsTold();
+    void aHandshakeWithManyCookiesGoesThrough();
 
 private:
     QString ownOrigin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -143,6 +144,9 @@ void ScoreboardServerTest::pagesOnlyWithTheKeyUnderOwnNames_data()
     QTest::newRow("overlay") << get("/overlay?key=" + kKey + "&background=black", own) << QByteArray("200");
     QTest::newRow("localhost") << get("/?key=" + kKey, "localhost:PORT") << QByteArray("200");
     QTest::newRow("no key") << get("/", own) << QByteArray("403");
+    // A browser sends every cookie of this computer's name, whatever the port.
+    QTest::newRow("many cookies") << get("/?key=" + kKey, own, "Cookie: " + QByteArray(12000, 'c') + "=1\r\n")
+                                  << QByteArray("200");
     QTest::newRow("wrong key") << get("/?key=0123456789abcdef0123456789abcdee", own) << QByteArray("403");
     QTest::newRow("key cut short") << get("/?key=0123456789abcdef", own) << QByteArray("403");
     QTest::newRow("another name for this computer") << get("/?key=" + kKey, "scoreboard.example:PORT")
@@ -314,7 +318,7 @@ void ScoreboardServerTest::aPageThatStopsReadingIsDropped()
                   + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                     "Sec-WebSocket-Version: 13\r\nOrigin: " + ownOrigin().toLatin1() + "\r\n\r\n");
     QTRY_COMPARE(m_server->pages(), 2);
-    QVERIFY(stalled.peek(12).startsWith("HTTP/1.1 101"));
+    QTRY_VERIFY(stalled.peek(12).startsWith("HTTP/1.1 101"));
 
     // The show goes on; what waits for the stalled client never passes the bound.
     const int bytesBefore = reader.scenes.size();
@@ -374,7 +378,7 @@ void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()
     QVERIFY(updatesGate->turnedAway() > 0);
     // Each held connection reads ahead a bounded amount and no more.
     for (QTcpSocket* held : pagesGate->findChildren<QTcpSocket*>())
-        QVERIFY(held->bytesAvailable() <= 16 * 1024);
+        QVERIFY(held->bytesAvailable() <= 32 * 1024);
 
     // All of them are cut off in time (those the kernel kept waiting come
     // later, and go the same way).
@@ -408,6 +412,18 @@ void ScoreboardServerTest::aPortInUseIsTold()
     // The pages' port is free again at once.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost, m_port));
+}
+
+void ScoreboardServerTest::aHandshakeWithManyCookiesGoesThrough()
+{
+    QTcpSocket page;
+    page.connectToHost(QHostAddress::LocalHost, m_port + 1);
+    page.write("GET /?key=" + kKey + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port + 1)
+               + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                 "Sec-WebSocket-Version: 13\r\nOrigin: " + ownOrigin().toLatin1() + "\r\nCookie: "
+               + QByteArray(7000, 'c') + "=1\r\n\r\n"); // a header line as long as Qt's handshake takes
+    QTRY_COMPARE(m_server->pages(), 1);
+    QTRY_VERIFY(page.peek(12).startsWith("HTTP/1.1 101"));
 }
 
 QTEST_GUILESS_MAIN(ScoreboardServerTest)

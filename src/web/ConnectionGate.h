@@ -16,7 +16,7 @@ class QTcpSocket;
 
 struct GateBounds {
     int connections = 200;        // open at once
-    qint64 readBuffer = 16 * 1024; // bytes read ahead from one connection
+    qint64 readBuffer = 32 * 1024; // bytes read ahead from one connection
     int sendBuffer = 64 * 1024;   // the kernel's send buffer for one connection
     int patienceMs = 0;           // 0: no limit
 };

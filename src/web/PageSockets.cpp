@@ -56,6 +56,8 @@ void PageSockets::takePages()
 {
     while (QWebSocket* page = m_server->nextPendingConnection()) {
         const QByteArray key = QUrlQuery(page->requestUrl()).queryItemValue(QStringLiteral("key")).toLatin1();
+        // Every page goes with the server at the latest.
+        page->setParent(this);
         if (!m_access.keyMatches(key)) {
             ++m_refusedKeys;
             page->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not a link of this scoreboard"));
@@ -66,7 +68,6 @@ void PageSockets::takePages()
         // Pages say nothing worth reading; anything long closes them.
         page->setMaxAllowedIncomingFrameSize(1024);
         page->setMaxAllowedIncomingMessageSize(1024);
-        page->setParent(this);
         m_pages.append(page);
         connect(page, &QWebSocket::disconnected, this, [this, page] { drop(page); });
         if (!m_latest.isEmpty())

@@ -12,6 +12,11 @@
 
 namespace {
 
+// What is read ahead from one connection: a request with all its headers
+// (a browser sends every cookie this computer's name has, whatever the port)
+// fits; TCP holds back anything more until the request is answered.
+constexpr qint64 kRequestHeadRoom = 32 * 1024;
+
 QString listenProblem(const QTcpServer& server, quint16 port, const QString& what)
 {
     if (server.serverError() == QAbstractSocket::AddressInUseError)
@@ -49,9 +54,9 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     const QHostAddress address =
         place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     auto pageGate = std::make_unique<ConnectionGate>(
-        GateBounds{kScoreboardRequests, 16 * 1024, 64 * 1024, m_requestMs});
+        GateBounds{kScoreboardRequests, kRequestHeadRoom, 64 * 1024, m_requestMs});
     auto updatesGate =
-        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, 4 * 1024, 64 * 1024, m_handshakeMs});
+        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, kRequestHeadRoom, 64 * 1024, m_handshakeMs});
     if (!pageGate->listen(address, place.port)) {
         m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
         return false;
