@@ -12,12 +12,19 @@
 #      round's history and Pause Clock, each with its repaint.
 #   6. the journal: a judgement's handler time with it off and on, how soon an
 #      entry stands on the disk, and a real 10-second round's ticks with it on.
+#   7. the browser scoreboard: a judgement to the page showing it with 1 and 50
+#      pages in headless Chromium, the UI thread's cost of publishing a change,
+#      and the memory of 200 idle pages.
 set -eu
 cd "$(dirname "$0")"
 
-tools/install-deps.sh libbenchmark-dev
+# Chromium, and Node.js with npm unless some are installed, for the browser scoreboard's pages.
+browser="chromium"
+command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || browser="$browser nodejs npm"
+tools/install-deps.sh libbenchmark-dev $browser
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
+tests/tools/browser-tools.sh build-bench/browser-tools >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 echo "== 1. Handlers"
@@ -37,3 +44,6 @@ build-bench/bench/bench_round_menu
 echo
 echo "== 6. Journal"
 build-bench/bench/bench_journal
+echo
+echo "== 7. Browser scoreboard"
+PLAYWRIGHT_CORE="$(pwd)/build-bench/browser-tools/node_modules/playwright-core" build-bench/bench/bench_scoreboard

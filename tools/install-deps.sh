@@ -3,7 +3,8 @@
 # Usage: tools/install-deps.sh [extra-package ...]
 set -eu
 
-packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core $*"
+# qt6-httpserver-dev and qt6-websockets-dev: the browser scoreboard's server.
+packages="cmake g++ make qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libgl-dev fonts-liberation2 fonts-dejavu-core $*"
 
 missing=""
 for package in $packages; do

@@ -22,6 +22,7 @@
 #include "round/RoundStart.h"
 #include "state/StartupHandlers.h"
 #include "widgets/AudienceSwitch.h"
+#include "widgets/BrowserScoreboard.h"
 #include "widgets/EveningChartWindow.h"
 #include "widgets/FocusAfterDialogs.h"
 #include "widgets/HistoryItems.h"
@@ -51,6 +52,8 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     new MenuShortcutGuard(this);
     m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, m_feed,
                                     [this] { return TakeSnapshot(m_state, m_progress); });
+    m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, m_feed,
+                                         [this] { return TakeSnapshot(m_state, m_progress); });
     m_evening.listen(m_feed);
     m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
     wireEvents();

@@ -18,6 +18,7 @@
 
 class ActivationWatch;
 class AudienceSwitch;
+class BrowserScoreboard;
 class EveningChartWindow;
 class MessageSeam;
 class ShortcutSheet;
@@ -38,6 +39,7 @@ public:
     ShowFeed& feed() { return m_feed; }
     ShowScreen& showScreen() { return m_screen; }
     AudienceSwitch& audience() { return *m_audience; }
+    BrowserScoreboard& scoreboard() { return *m_scoreboard; }
     EveningRecorder& evening() { return m_evening; }
     // The Evening Chart window, once it has been opened.
     EveningChartWindow* eveningChart() const { return m_eveningChart; }
@@ -74,5 +76,6 @@ private:
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
     ShowJournal* m_journal = nullptr;
+    BrowserScoreboard* m_scoreboard = nullptr;
     bool m_shownBefore = false;
 };

@@ -61,6 +61,7 @@ struct MainControls {
     QAction* Velmora = nullptr;
     QAction* ongoingstats = nullptr;
     QAction* eveningchart = nullptr;
+    QAction* browserscoreboard = nullptr; // Browser Scoreboard...
     QAction* audiencedisplay = nullptr;
     QAction* About = nullptr;
 

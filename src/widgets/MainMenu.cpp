@@ -71,6 +71,7 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     // display's stays last.
     ui.statistics->addSeparator();
     ui.eveningchart = item(ui.statistics, "eveningchart", QStringLiteral("Evening Chart"));
+    ui.browserscoreboard = item(ui.statistics, "browserscoreboard", QStringLiteral("Browser Scoreboard..."));
     ui.statistics->addSeparator();
     ui.audiencedisplay = item(ui.statistics, "audiencedisplay", QStringLiteral("Audience Display"),
                               QKeySequence(Qt::CTRL | Qt::Key_D), true);

@@ -1,0 +1,76 @@
+// The scoreboard's two pages, made from the files built into the program.
+#include "web/ScoreboardPages.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+QByteArray builtIn(const QString& name)
+{
+    QFile file(QStringLiteral(":/scoreboard/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray sourceHash(const QByteArray& text)
+{
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+PageReply refusal(int status, const QByteArray& why)
+{
+    PageReply reply;
+    reply.status = status;
+    reply.type = QByteArrayLiteral("text/plain; charset=utf-8");
+    reply.body = why;
+    reply.headers = {{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}};
+    return reply;
+}
+
+} // namespace
+
+ScoreboardPages::Page ScoreboardPages::Make(const char* html, const char* style, const QStringList& scripts,
+                                            quint16 updatesPort)
+{
+    const QByteArray css = builtIn(QLatin1String(style));
+    QByteArray js;
+    for (const QString& script : scripts)
+        js += builtIn(script);
+    QByteArray text = builtIn(QLatin1String(html));
+    text.replace("{{updates-port}}", QByteArray::number(updatesPort));
+    text.replace("{{style}}", css);
+    text.replace("{{script}}", js);
+    Page page;
+    page.html = text;
+    page.policy = "default-src 'none'; script-src " + sourceHash(js) + "; style-src " + sourceHash(css)
+        + "; connect-src ws://*:" + QByteArray::number(updatesPort)
+        + "; img-src 'none'; base-uri 'none'; form-action 'none'";
+    return page;
+}
+
+ScoreboardPages::ScoreboardPages(const ScoreboardAccess& access, quint16 updatesPort)
+    : m_access(access),
+      m_scoreboard(Make("scoreboard.html", "scoreboard.css", {QStringLiteral("feed.js"), QStringLiteral("scoreboard.js")},
+                        updatesPort)),
+      m_overlay(Make("overlay.html", "overlay.css", {QStringLiteral("feed.js"), QStringLiteral("overlay.js")},
+                     updatesPort))
+{
+}
+
+PageReply ScoreboardPages::answer(const PageRequest& request) const
+{
+    if (!m_access.hostAllowed(request.host))
+        return refusal(403, QByteArrayLiteral("This address is not the scoreboard's.\n"));
+    if (!m_access.keyMatches(request.key))
+        return refusal(403, QByteArrayLiteral("Open the scoreboard by the link The Quandrel shows.\n"));
+    const Page& page = request.path == QLatin1String(OverlayPath()) ? m_overlay : m_scoreboard;
+    PageReply reply;
+    reply.type = QByteArrayLiteral("text/html; charset=utf-8");
+    reply.body = page.html;
+    reply.headers = {{"Content-Security-Policy", page.policy},
+                     {"Cache-Control", "no-store"},
+                     {"Referrer-Policy", "no-referrer"},
+                     {"X-Content-Type-Options", "nosniff"}};
+    return reply;
+}

@@ -1,0 +1,128 @@
+// The browser scoreboard's server.
+#include "web/ScoreboardServer.h"
+
+#include "feed/SceneJson.h"
+#include "feed/ShowFeed.h"
+#include "web/ConnectionGate.h"
+#include "web/PageSockets.h"
+#include "web/ScoreboardHttp.h"
+#include "web/ScoreboardPages.h"
+
+#include <QHostAddress>
+
+namespace {
+
+// What is read ahead from one connection: a request with all its headers
+// (a browser sends every cookie this computer's name has, whatever the port)
+// fits; TCP holds back anything more until the request is answered.
+constexpr qint64 kRequestHeadRoom = 32 * 1024;
+
+QString listenProblem(const QTcpServer& server, quint16 port, const QString& what)
+{
+    if (server.serverError() == QAbstractSocket::AddressInUseError)
+        return QStringLiteral("Port %1 (%2) is in use by another program: choose another port.").arg(port).arg(what);
+    return QStringLiteral("Port %1 (%2) cannot be used: %3.").arg(port).arg(what, server.errorString());
+}
+
+} // namespace
+
+// A page request is answered in milliseconds: a connection still open after
+// 10 seconds is only holding a place. A page's handshake has 5 seconds.
+ScoreboardServer::ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent)
+    : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
+{
+}
+
+ScoreboardServer::~ScoreboardServer()
+{
+    stop();
+}
+
+bool ScoreboardServer::start(const ScoreboardPlace& place)
+{
+    stop();
+    m_problem.clear();
+    m_place = place;
+    if (place.port < 1 || place.port >= 65535) {
+        m_problem = QStringLiteral("Choose a port from 1 to 65534.");
+        return false;
+    }
+    if (!ScoreboardAccess::IsKey(place.key)) {
+        m_problem = QStringLiteral("The links' key is missing.");
+        return false;
+    }
+    const QHostAddress address =
+        place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
+    auto pageGate = std::make_unique<ConnectionGate>(
+        GateBounds{kScoreboardRequests, kRequestHeadRoom, 64 * 1024, m_requestMs});
+    auto updatesGate =
+        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, kRequestHeadRoom, 64 * 1024, m_handshakeMs});
+    if (!pageGate->listen(address, place.port)) {
+        m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
+        return false;
+    }
+    if (!updatesGate->listen(address, updatesPort())) {
+        m_problem = listenProblem(*updatesGate, updatesPort(), QStringLiteral("the pages' updates"));
+        return false;
+    }
+
+    m_access = ScoreboardAccess(place.reach, place.key, place.port);
+    m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort());
+    m_http = new ScoreboardHttp({QString::fromLatin1(ScoreboardPages::ScoreboardPath()),
+                                 QString::fromLatin1(ScoreboardPages::OverlayPath())},
+                                [pages = m_pages.get()](const PageRequest& request) { return pages->answer(request); },
+                                this);
+    m_pageGate = pageGate.release();
+    m_http->serve(m_pageGate);
+    m_sockets = new PageSockets(m_access, m_handshakeMs, this);
+    m_updatesGate = updatesGate.release();
+    m_updatesGate->setParent(m_sockets);
+    m_sockets->serve(m_updatesGate);
+    connect(m_sockets, &PageSockets::pagesChanged, this, &ScoreboardServer::pagesChanged);
+
+    m_sockets->send(SceneJson(m_snapshotNow(), m_feed.published()));
+    m_following = connect(&m_feed, &ShowFeed::changed, this, &ScoreboardServer::follow);
+    emit servingChanged(true);
+    return true;
+}
+
+void ScoreboardServer::stop()
+{
+    if (!serving())
+        return;
+    disconnect(m_following);
+    // The listening sockets and every connection go with their owners.
+    delete m_http;
+    m_http = nullptr;
+    delete m_sockets;
+    m_sockets = nullptr;
+    m_pages.reset();
+    emit pagesChanged(0);
+    emit servingChanged(false);
+}
+
+void ScoreboardServer::setPatience(int requestMs, int handshakeMs)
+{
+    m_requestMs = requestMs;
+    m_handshakeMs = handshakeMs;
+}
+
+void ScoreboardServer::follow(const ShowSnapshot& shot, quint64 number)
+{
+    m_sockets->send(SceneJson(shot, number));
+}
+
+QUrl ScoreboardServer::scoreboardLink() const
+{
+    return serving() ? m_access.link(QString::fromLatin1(ScoreboardPages::ScoreboardPath())) : QUrl();
+}
+
+QUrl ScoreboardServer::overlayLink() const
+{
+    return serving() ? m_access.link(QString::fromLatin1(ScoreboardPages::OverlayPath())) : QUrl();
+}
+
+int ScoreboardServer::pages() const
+{
+    return m_sockets ? m_sockets->pages() : 0;
+}

@@ -1,0 +1,80 @@
+// The browser scoreboard's server: the pages on one port and their updates on
+// the next, for this computer alone or for the network, following the show's
+// feed while it serves. Read-only: nothing that arrives changes the show.
+#pragma once
+
+#include "feed/ShowSnapshot.h"
+#include "web/ConnectionGate.h"
+#include "web/ScoreboardAccess.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class PageSockets;
+class ScoreboardHttp;
+class ScoreboardPages;
+class ShowFeed;
+
+inline constexpr quint16 kScoreboardPort = 8470; // the pages; their updates on the next port
+inline constexpr int kScoreboardPages = 200;     // pages connected at once
+inline constexpr int kScoreboardRequests = 32;   // page requests under way at once
+
+struct ScoreboardPlace {
+    ScoreboardReach reach = ScoreboardReach::ThisComputer;
+    quint16 port = kScoreboardPort;
+    QByteArray key;
+};
+
+class ScoreboardServer : public QObject {
+    Q_OBJECT
+public:
+    ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent = nullptr);
+    ~ScoreboardServer() override;
+
+    // Serves at the place (stopping first if it serves); false when it cannot,
+    // with the reason in problem(): a port in use, most often.
+    bool start(const ScoreboardPlace& place);
+    void stop();
+
+    bool serving() const { return bool(m_http); }
+    QString problem() const { return m_problem; }
+    QUrl scoreboardLink() const;
+    QUrl overlayLink() const;
+    quint16 pagePort() const { return m_place.port; }
+    quint16 updatesPort() const { return quint16(m_place.port + 1); }
+
+    // How long a page request may hold its connection, and a page its
+    // handshake, before either is cut off; from the next start on.
+    void setPatience(int requestMs, int handshakeMs);
+
+    // Pages connected now; what has been refused or dropped (for the tests).
+    int pages() const;
+    PageSockets* sockets() const { return m_sockets; }
+    ConnectionGate* pageGate() const { return m_pageGate; }
+    ConnectionGate* updatesGate() const { return m_updatesGate; }
+
+signals:
+    void servingChanged(bool serving);
+    void pagesChanged(int pages);
+
+private:
+    void follow(const ShowSnapshot& shot, quint64 number);
+
+    ShowFeed& m_feed;
+    std::function<ShowSnapshot()> m_snapshotNow;
+    ScoreboardPlace m_place;
+    ScoreboardAccess m_access;
+    QString m_problem;
+    std::unique_ptr<ScoreboardPages> m_pages;
+    ScoreboardHttp* m_http = nullptr;
+    PageSockets* m_sockets = nullptr;
+    QPointer<ConnectionGate> m_pageGate;
+    QPointer<ConnectionGate> m_updatesGate;
+    QMetaObject::Connection m_following;
+    int m_requestMs = 10000;
+    int m_handshakeMs = 5000;
+};

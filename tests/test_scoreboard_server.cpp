@@ -1,0 +1,431 @@
+// The browser scoreboard's server without a window, over the show's rules:
+// a page gets the whole scene when it connects and every change after,
+// numbered; and every refusal: pages without the key or under a name that is
+// not this computer's, paths that are not the pages, other methods, upgrades
+// on the pages' port, foreign origins and wrong keys on the updates' port,
+// connections past the bound, a page that stops reading, and requests that
+// never end, which hold a bounded number of connections and buffers and are
+// cut off in time, while the pages of its own go on.
+#include "feed/SceneJson.h"
+#include "round/Answers.h"
+#include "round/RoundClock.h"
+#include "round/RoundStart.h"
+#include "support/FreePorts.h"
+#include "support/RosterBytes.h"
+#include "support/RuleFixture.h"
+#include "web/ConnectionGate.h"
+#include "web/PageSockets.h"
+#include "web/ScoreboardServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QByteArray kKey = QByteArrayLiteral("0123456789abcdef0123456789abcdef");
+
+// One page following the updates: what it was sent, and how it ended.
+struct Follower {
+    std::unique_ptr<QWebSocket> socket;
+    QList<QJsonObject> scenes;
+    bool connected = false;
+    bool closed = false;
+    int closeCode = 0;
+
+    Follower(const QString& origin, const QUrl& url) : socket(std::make_unique<QWebSocket>(origin))
+    {
+        QObject::connect(socket.get(), &QWebSocket::connected, [this] { connected = true; });
+        QObject::connect(socket.get(), &QWebSocket::disconnected, [this] {
+            closed = true;
+            closeCode = socket->closeCode();
+        });
+        QObject::connect(socket.get(), &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            scenes.append(QJsonDocument::fromJson(bytes).object());
+        });
+        socket->open(url);
+    }
+};
+
+// Sends raw bytes to a port and gives what comes back by the time the
+// connection closes or the reply is whole.
+QByteArray exchange(quint16 port, const QByteArray& request, int waitMs = 3000)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    // The server runs on this thread: the event loop runs while waiting.
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+        return "no connection";
+    socket.write(request);
+    QByteArray reply;
+    (void)QTest::qWaitFor(
+        [&] {
+            reply += socket.readAll();
+            const qsizetype end = reply.indexOf("\r\n\r\n");
+            if (end >= 0) {
+                const qsizetype at = reply.toLower().indexOf("content-length:");
+                if (at >= 0 && at < end) {
+                    const qsizetype length = reply.mid(at + 15, reply.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+                    if (reply.size() >= end + 4 + length)
+                        return true;
+                }
+            }
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        waitMs);
+    return reply + socket.readAll();
+}
+
+QByteArray get(const QByteArray& target, const QByteArray& host, const QByteArray& extra = QByteArray())
+{
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra + "Connection: close\r\n\r\n";
+}
+
+} // namespace
+
+class ScoreboardServerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pagesOnlyWithTheKeyUnderOwnNames_data();
+    void pagesOnlyWithTheKeyUnderOwnNames();
+    void aPageGetsTheSceneThenEveryChange();
+    void updatesRefuseOtherOriginsAndKeys_data();
+    void updatesRefuseOtherOriginsAndKeys();
+    void connectionsPastTheBoundAreTurnedAway();
+    void aPageThatStopsReadingIsDropped();
+    void endlessRequestsHoldBoundedPlacesAndAreCutOff();
+    void aPortInUseIsTold();
+    void aHandshakeWithManyCookiesGoesThrough();
+
+private:
+    QString ownOrigin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QUrl updates(const QByteArray& key = kKey) const
+    {
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/?key=%2").arg(m_port + 1).arg(QString::fromLatin1(key)));
+    }
+    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(m_port); }
+
+    std::unique_ptr<RuleFixture> m_show;
+    std::unique_ptr<ScoreboardServer> m_server;
+    quint16 m_port = 0;
+};
+
+void ScoreboardServerTest::init()
+{
+    m_show = std::make_unique<RuleFixture>(CrLfLines({"Dee", "Raj", "Lou"}));
+    m_server = std::make_unique<ScoreboardServer>(
+        m_show->feed(), [this] { return TakeSnapshot(m_show->state(), m_show->progress()); });
+    m_port = FreePortPair();
+    QVERIFY(m_port);
+    m_server->setPatience(1500, 1500);
+    QVERIFY2(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}), qPrintable(m_server->problem()));
+}
+
+void ScoreboardServerTest::cleanup()
+{
+    m_server.reset();
+    m_show.reset();
+}
+
+void ScoreboardServerTest::pagesOnlyWithTheKeyUnderOwnNames_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray own = "127.0.0.1:PORT";
+    QTest::newRow("scoreboard") << get("/?key=" + kKey, own) << QByteArray("200");
+    QTest::newRow("overlay") << get("/overlay?key=" + kKey + "&background=black", own) << QByteArray("200");
+    QTest::newRow("localhost") << get("/?key=" + kKey, "localhost:PORT") << QByteArray("200");
+    QTest::newRow("no key") << get("/", own) << QByteArray("403");
+    // A browser sends every cookie of this computer's name, whatever the port.
+    QTest::newRow("many cookies") << get("/?key=" + kKey, own, "Cookie: " + QByteArray(12000, 'c') + "=1\r\n")
+                                  << QByteArray("200");
+    QTest::newRow("wrong key") << get("/?key=0123456789abcdef0123456789abcdee", own) << QByteArray("403");
+    QTest::newRow("key cut short") << get("/?key=0123456789abcdef", own) << QByteArray("403");
+    QTest::newRow("another name for this computer") << get("/?key=" + kKey, "scoreboard.example:PORT")
+                                                    << QByteArray("403");
+    QTest::newRow("another port") << get("/?key=" + kKey, "127.0.0.1:80") << QByteArray("403");
+    QTest::newRow("no host") << QByteArray("GET /?key=" + kKey + " HTTP/1.0\r\n\r\n") << QByteArray("403");
+    QTest::newRow("a file's path") << get("/../../etc/passwd?key=" + kKey, own) << QByteArray("404");
+    QTest::newRow("an escaped path") << get("/%2e%2e/%2e%2e/etc/passwd?key=" + kKey, own) << QByteArray("404");
+    QTest::newRow("the script alone") << get("/feed.js?key=" + kKey, own) << QByteArray("404");
+    QTest::newRow("a built-in file") << get("/:/scoreboard/feed.js?key=" + kKey, own) << QByteArray("404");
+    QTest::newRow("post") << QByteArray("POST /?key=" + kKey + " HTTP/1.1\r\nHost: " + own
+                                        + "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nright")
+                          << QByteArray("404");
+    QTest::newRow("put") << QByteArray("PUT /overlay?key=" + kKey + " HTTP/1.1\r\nHost: " + own
+                                       + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+                         << QByteArray("404");
+    QTest::newRow("websocket upgrade on the pages' port")
+        << get("/?key=" + kKey, own,
+               "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+               "Sec-WebSocket-Version: 13\r\nOrigin: http://" + own + "\r\n")
+        << QByteArray();
+    static const char kHandshake[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n";
+    QTest::newRow("not http") << QByteArray(kHandshake, sizeof kHandshake - 1) << QByteArray("-");
+}
+
+void ScoreboardServerTest::pagesOnlyWithTheKeyUnderOwnNames()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    request.replace("PORT", QByteArray::number(m_port));
+    const QByteArray reply = exchange(m_port, request);
+    if (status.isEmpty()) {
+        // No upgrade: at most the page, as for any request with the key.
+        QVERIFY2(!reply.startsWith("HTTP/1.1 101"), reply.left(200).constData());
+        return;
+    }
+    if (status == "-") {
+        // Not a request at all: no page.
+        QVERIFY2(!reply.contains("updates-port"), reply.left(200).constData());
+        return;
+    }
+    QVERIFY2(reply.startsWith("HTTP/1.1 " + status), reply.left(200).constData());
+    if (status == "200") {
+        QVERIFY(reply.contains("Content-Security-Policy: default-src 'none'; script-src 'sha256-"));
+        QVERIFY(reply.contains("Cache-Control: no-store"));
+        QVERIFY(reply.contains("Referrer-Policy: no-referrer"));
+        QVERIFY(reply.contains("<meta name=\"updates-port\" content=\"" + QByteArray::number(m_port + 1) + "\">"));
+        // One page, nothing of it loaded from elsewhere.
+        QVERIFY(!reply.contains("src=") && !reply.contains("href=") && !reply.contains("@import"));
+    } else {
+        QVERIFY(!reply.contains("updates-port"));
+    }
+}
+
+void ScoreboardServerTest::aPageGetsTheSceneThenEveryChange()
+{
+    m_show->run(StartRound);
+    m_show->run(AnswerCorrect);
+    Follower page(ownOrigin(), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+    QCOMPARE(page.scenes[0].value("stage").toString(), QStringLiteral("round"));
+    QCOMPARE(page.scenes[0].value("player").toString(), QStringLiteral("Raj"));
+    QCOMPARE(page.scenes[0].value("litRung").toInt(), 8);
+
+    m_show->run(AnswerCorrect);
+    m_show->run(BankMoney);
+    m_show->run(ClockTick);
+    QTRY_COMPARE(page.scenes.size(), 4);
+    // Numbered in the feed's order, each the scene of its snapshot.
+    for (int i = 1; i < page.scenes.size(); ++i)
+        QCOMPARE(page.scenes[i].value("number").toInteger(), page.scenes[i - 1].value("number").toInteger() + 1);
+    QCOMPARE(page.scenes.last().value("number").toInteger(), qint64(m_show->feed().published()));
+    const QByteArray now = SceneJson(TakeSnapshot(m_show->state(), m_show->progress()), m_show->feed().published());
+    QCOMPARE(page.scenes.last(), QJsonDocument::fromJson(now).object());
+    QCOMPARE(page.scenes.last().value("bank").toString(), QStringLiteral("£50"));
+    QCOMPARE(page.scenes.last().value("clock").toString(), QStringLiteral("2:59"));
+    QCOMPARE(m_server->pages(), 1);
+
+    // What the page sends is never read as anything: too long, and it goes.
+    page.socket->sendTextMessage(QString(4096, u'x'));
+    QTRY_VERIFY(page.closed);
+    QTRY_COMPARE(m_server->pages(), 0);
+}
+
+void ScoreboardServerTest::updatesRefuseOtherOriginsAndKeys_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("its own page") << "http://127.0.0.1:PORT" << kKey << true;
+    QTest::newRow("its own page, as localhost") << "http://localhost:PORT" << kKey << true;
+    QTest::newRow("another site") << "http://scoreboard.example" << kKey << false;
+    QTest::newRow("another site on this port") << "http://scoreboard.example:PORT" << kKey << false;
+    QTest::newRow("another port of this computer") << "http://127.0.0.1:9" << kKey << false;
+    QTest::newRow("a secure origin") << "https://127.0.0.1:PORT" << kKey << false;
+    QTest::newRow("a file or sandbox") << "null" << kKey << false;
+    QTest::newRow("no origin") << "" << kKey << false;
+    QTest::newRow("wrong key") << "http://127.0.0.1:PORT" << QByteArray("0123456789abcdef0123456789abcdee") << false;
+    QTest::newRow("no key") << "http://127.0.0.1:PORT" << QByteArray() << false;
+}
+
+void ScoreboardServerTest::updatesRefuseOtherOriginsAndKeys()
+{
+    QFETCH(QString, origin);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, follows);
+    origin.replace(QStringLiteral("PORT"), QString::number(m_port));
+    Follower page(origin, updates(key));
+    if (follows) {
+        QTRY_COMPARE(page.scenes.size(), 1);
+        QCOMPARE(m_server->pages(), 1);
+        return;
+    }
+    QTRY_VERIFY(page.closed);
+    QTest::qWait(100);
+    QVERIFY(page.scenes.isEmpty());
+    QCOMPARE(m_server->pages(), 0);
+    if (page.connected) // the handshake went through: only the key was wrong
+        QCOMPARE(page.closeCode, int(QWebSocketProtocol::CloseCodePolicyViolated));
+    QCOMPARE(m_server->sockets()->refusedOrigins() + m_server->sockets()->refusedKeys(), 1);
+}
+
+void ScoreboardServerTest::connectionsPastTheBoundAreTurnedAway()
+{
+    std::vector<std::unique_ptr<Follower>> pages;
+    for (int i = 0; i < kScoreboardPages; ++i)
+        pages.push_back(std::make_unique<Follower>(ownOrigin(), updates()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->pages(), kScoreboardPages, 20000);
+    Follower turnedAway(ownOrigin(), updates());
+    QTRY_VERIFY(turnedAway.closed);
+    QVERIFY(turnedAway.scenes.isEmpty());
+    QCOMPARE(m_server->updatesGate()->turnedAway(), 1);
+    // Every page still follows.
+    m_show->run(StartRound);
+    const qint64 last = qint64(m_show->feed().published());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pages.begin(), pages.end(),
+                                         [last](const auto& page) {
+                                             return !page->scenes.isEmpty()
+                                                 && page->scenes.last().value("number").toInteger() == last;
+                                         }),
+                             10000);
+
+    // One page closes: a new one takes its place.
+    pages.front()->socket->close();
+    QTRY_COMPARE(m_server->pages(), kScoreboardPages - 1);
+    Follower next(ownOrigin(), updates());
+    QTRY_COMPARE(next.scenes.size(), 1);
+}
+
+void ScoreboardServerTest::aPageThatStopsReadingIsDropped()
+{
+    // Twenty players with long names: each scene is a few kilobytes.
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names.append(QStringLiteral("Player %1 ").arg(i) + QString(60, QChar(u'a' + i)));
+    m_show = std::make_unique<RuleFixture>(CrLfLines(names));
+    m_server = std::make_unique<ScoreboardServer>(
+        m_show->feed(), [this] { return TakeSnapshot(m_show->state(), m_show->progress()); });
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    m_show->run(StartRound);
+
+    Follower reader(ownOrigin(), updates());
+    // A client that shakes hands, then reads nothing more.
+    QTcpSocket stalled;
+    stalled.setReadBufferSize(1024);
+    stalled.connectToHost(QHostAddress::LocalHost, m_port + 1);
+    QVERIFY(stalled.waitForConnected(3000));
+    stalled.write("GET /?key=" + kKey + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port + 1)
+                  + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                    "Sec-WebSocket-Version: 13\r\nOrigin: " + ownOrigin().toLatin1() + "\r\n\r\n");
+    QTRY_COMPARE(m_server->pages(), 2);
+    QTRY_VERIFY(stalled.peek(12).startsWith("HTTP/1.1 101"));
+
+    // The show goes on; what waits for the stalled client never passes the bound.
+    const int bytesBefore = reader.scenes.size();
+    qint64 mostWaiting = 0;
+    int changes = 0;
+    for (; changes < 3000 && m_server->sockets()->droppedSlow() == 0; ++changes) {
+        m_show->run(changes % 2 ? AnswerCorrect : AnswerWrong);
+        for (QWebSocket* page : m_server->sockets()->findChildren<QWebSocket*>())
+            mostWaiting = std::max(mostWaiting, page->bytesToWrite());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_server->sockets()->droppedSlow(), 1);
+    QVERIFY2(mostWaiting <= kPageQueueBound, qPrintable(QString::number(mostWaiting)));
+    QTRY_COMPARE(m_server->pages(), 1);
+    // The page that reads has everything.
+    QTRY_COMPARE(reader.scenes.size(), bytesBefore + changes);
+    QVERIFY(!reader.closed);
+}
+
+void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()
+{
+    m_server->setPatience(5000, 5000);
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    // Requests that never end: headers without end, a body without end, and
+    // connections that say nothing, on both ports; far more than the bounds.
+    std::vector<std::unique_ptr<QTcpSocket>> hostile;
+    const auto open = [&](quint16 port, const QByteArray& bytes) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (!bytes.isEmpty())
+            QObject::connect(socket.get(), &QTcpSocket::connected, socket.get(),
+                             [raw = socket.get(), bytes] { raw->write(bytes); });
+        hostile.push_back(std::move(socket));
+    };
+    const QByteArray hugeHeader = "GET /?key=" + kKey + " HTTP/1.1\r\nHost: " + host() + "\r\nX-Long: "
+        + QByteArray(1024 * 1024, 'a');
+    const QByteArray endlessBody = "POST / HTTP/1.1\r\nHost: " + host() + "\r\nContent-Length: 100000000\r\n\r\n"
+        + QByteArray(1024 * 1024, 'b');
+    const QByteArray badUpgrade = "GET /?key=" + kKey + " HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                                  "Connection: Upgrade\r\nSec-WebSocket-Version: 99\r\n\r\n";
+    for (int i = 0; i < 4; ++i) {
+        open(m_port, hugeHeader);
+        open(m_port, endlessBody);
+        open(m_port + 1, hugeHeader);
+        open(m_port + 1, badUpgrade);
+    }
+    for (int i = 0; i < 500; ++i) {
+        open(m_port, QByteArray());
+        open(m_port + 1, QByteArray());
+    }
+    ConnectionGate* pagesGate = m_server->pageGate();
+    ConnectionGate* updatesGate = m_server->updatesGate();
+    QTest::qWait(3000);
+    QVERIFY(pagesGate->openConnections() <= kScoreboardRequests);
+    QVERIFY(updatesGate->openConnections() <= kScoreboardPages);
+    QVERIFY(pagesGate->turnedAway() > 0);
+    QVERIFY(updatesGate->turnedAway() > 0);
+    // Each held connection reads ahead a bounded amount and no more.
+    for (QTcpSocket* held : pagesGate->findChildren<QTcpSocket*>())
+        QVERIFY(held->bytesAvailable() <= 32 * 1024);
+
+    // All of them are cut off in time (those the kernel kept waiting come
+    // later, and go the same way).
+    QTRY_COMPARE_WITH_TIMEOUT(pagesGate->openConnections(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(updatesGate->openConnections(), 0, 30000);
+    hostile.clear();
+
+    // And the pages are served as before.
+    const QByteArray reply = exchange(m_port, get("/?key=" + kKey, host()));
+    QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.left(100).constData());
+    Follower page(ownOrigin(), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+}
+
+void ScoreboardServerTest::aPortInUseIsTold()
+{
+    m_server->stop();
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, m_port));
+    QVERIFY(!m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    QVERIFY(!m_server->serving());
+    QCOMPARE(m_server->problem(),
+             QStringLiteral("Port %1 (the pages) is in use by another program: choose another port.").arg(m_port));
+    other.close();
+
+    QVERIFY(other.listen(QHostAddress::LocalHost, m_port + 1));
+    QVERIFY(!m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    QCOMPARE(m_server->problem(),
+             QStringLiteral("Port %1 (the pages' updates) is in use by another program: choose another port.")
+                 .arg(m_port + 1));
+    // The pages' port is free again at once.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, m_port));
+}
+
+void ScoreboardServerTest::aHandshakeWithManyCookiesGoesThrough()
+{
+    QTcpSocket page;
+    page.connectToHost(QHostAddress::LocalHost, m_port + 1);
+    page.write("GET /?key=" + kKey + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port + 1)
+               + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                 "Sec-WebSocket-Version: 13\r\nOrigin: " + ownOrigin().toLatin1() + "\r\nCookie: "
+               + QByteArray(7000, 'c') + "=1\r\n\r\n"); // a header line as long as Qt's handshake takes
+    QTRY_COMPARE(m_server->pages(), 1);
+    QTRY_VERIFY(page.peek(12).startsWith("HTTP/1.1 101"));
+}
+
+QTEST_GUILESS_MAIN(ScoreboardServerTest)
+
+#include "test_scoreboard_server.moc"
