@@ -38,14 +38,6 @@ const int kCalls = qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS") > 0
     ? qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS")
     : 300;
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
 // Anonymous memory of the process (its heap and images), in KiB. On an X
 // server the window's image lies in memory shared with the server instead.
 long anonymousKiB()
@@ -158,8 +150,8 @@ void repaintTimes(BenchShow& show, AudienceDisplay& display, const Answer& answe
     stopRound(show);
     std::printf("%-8s click to display repainted: median %6.2f ms, 95th %6.2f ms, max %6.2f ms;"
                 " display repaint alone: median %6.2f ms, 95th %6.2f ms, processor time median %6.2f ms\n",
-                answer.name, Median(toRepainted), percentile(toRepainted, 0.95),
-                percentile(toRepainted, 1.0), Median(displayRepaint), percentile(displayRepaint, 0.95),
+                answer.name, Median(toRepainted), Percentile(toRepainted, 0.95),
+                Percentile(toRepainted, 1.0), Median(displayRepaint), Percentile(displayRepaint, 0.95),
                 Median(displayCpu));
 }
 

@@ -9,6 +9,7 @@
 //   bench_clock [presses-per-second]     (default 5; 0 for a quiet round)
 #include "BenchShow.h"
 #include "Stopwatch.h"
+#include "TickWatch.h"
 
 #include "widgets/MainControls.h"
 
@@ -28,21 +29,6 @@ namespace {
 constexpr int kRoundSeconds = 30;
 constexpr double kWallGoalMs = 20.0;
 constexpr double kDriftGoalMs = 1.0;
-
-// Notes the moment each tick of the clock arrives, before its handler runs.
-class TickWatch : public QObject {
-public:
-    explicit TickWatch(QTimer* clock) { clock->installEventFilter(this); }
-    std::vector<std::int64_t> arrivals;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer)
-            arrivals.push_back(MonotonicNs());
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 

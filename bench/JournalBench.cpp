@@ -14,6 +14,7 @@
 #include "BenchShow.h"
 #include "Median.h"
 #include "Stopwatch.h"
+#include "TickWatch.h"
 
 #include "app/MaximisedShow.h"
 #include "files/DataFolderLock.h"
@@ -42,14 +43,6 @@ const int kCalls = qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS") > 0
     : 300;
 constexpr double kGoalUs = 1000.0;
 constexpr int kRoundSeconds = 10;
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
 
 double largest(const std::vector<double>& values)
 {
@@ -198,21 +191,6 @@ void waitForWriters(ShowJournal& journal)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Notes the moment each tick reaches the clock, before its handler runs.
-class TickWatch : public QObject {
-public:
-    explicit TickWatch(QTimer* clock) { clock->installEventFilter(this); }
-    std::vector<std::int64_t> arrivals;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer)
-            arrivals.push_back(MonotonicNs());
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // A real round judged five times a second; each tick's lateness in ms.
 std::vector<double> playRealRound(ShowFixture& show)
 {
@@ -285,11 +263,11 @@ int main(int argc, char** argv)
     for (const Judged& one : judged) {
         const double median = Median(one.on);
         std::printf("%-8s %14.1f %10.1f %10.1f   %13.1f %10.1f %10.1f  %s\n", one.name, Median(one.off),
-                    percentile(one.off, 0.9), largest(one.off), median, percentile(one.on, 0.9), largest(one.on),
+                    Percentile(one.off, 0.9), largest(one.off), median, Percentile(one.on, 0.9), largest(one.on),
                     median < kGoalUs ? "met" : "MISSED");
     }
     std::printf("the journal's part (entry taken and handed over): median %.1f us, p90 %.1f us, max %.1f us\n",
-                Median(keepUs), percentile(keepUs, 0.9), largest(keepUs));
+                Median(keepUs), Percentile(keepUs, 0.9), largest(keepUs));
 
     // Pressed as fast as the window lets, the writers keep to the newest.
     times.clear();
@@ -318,9 +296,9 @@ int main(int argc, char** argv)
     endRound(show);
     std::printf("\nFrom hand-over to the disk, five presses a second (%zu entries), in milliseconds\n", synced.size());
     std::printf("  synced journal (file and folder synced): median %.2f, p90 %.2f, max %.2f   goal under 1000: %s\n",
-                Median(synced), percentile(synced, 0.9), largest(synced), largest(synced) < 1000 ? "met" : "MISSED");
+                Median(synced), Percentile(synced, 0.9), largest(synced), largest(synced) < 1000 ? "met" : "MISSED");
     std::printf("  latest entry (handed to the system):     median %.2f, p90 %.2f, max %.2f\n", Median(latest),
-                percentile(latest, 0.9), largest(latest));
+                Percentile(latest, 0.9), largest(latest));
     std::printf("pressed as fast as the window lets: %zu entries handed over, %llu synced files written\n",
                 fastHanded, static_cast<unsigned long long>(fastWritten));
 

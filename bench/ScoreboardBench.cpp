@@ -50,14 +50,6 @@ const int kSpacingMs = qEnvironmentVariableIntValue("QUANDREL_BENCH_SPACING_MS")
     ? qEnvironmentVariableIntValue("QUANDREL_BENCH_SPACING_MS")
     : 1000;
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
 double epochMs()
 {
     using namespace std::chrono;
@@ -285,14 +277,14 @@ int main(int argc, char** argv)
         const PageRun run = runPages(show, scoreboard, timer, setting.pages, setting.readers);
         std::printf("%s judgement to received: median %6.2f ms, 95th %6.2f ms; to shown: median %6.2f ms,"
                     " 95th %6.2f ms, max %6.2f ms",
-                    setting.name, Median(run.lastReceived), percentile(run.lastReceived, 0.95),
-                    Median(run.lastShown), percentile(run.lastShown, 0.95), percentile(run.lastShown, 1.0));
+                    setting.name, Median(run.lastReceived), Percentile(run.lastReceived, 0.95),
+                    Median(run.lastShown), Percentile(run.lastShown, 0.95), Percentile(run.lastShown, 1.0));
         if (setting.pages > 1)
             std::printf(" (the first page shown: median %6.2f ms)", Median(run.firstShown));
         std::printf("%s\n", run.missing ? qPrintable(QStringLiteral(" (%1 not shown)").arg(run.missing)) : "");
         std::printf("%s UI thread publishing one change: scene, JSON and queued median %6.3f ms;"
                     " with the writing to the sockets median %6.3f ms, 95th %6.3f ms\n",
-                    setting.name, Median(run.queueCpu), Median(run.publishCpu), percentile(run.publishCpu, 0.95));
+                    setting.name, Median(run.queueCpu), Median(run.publishCpu), Percentile(run.publishCpu, 0.95));
         BenchShow::settle();
     }
 

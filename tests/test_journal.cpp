@@ -91,6 +91,19 @@ void playRound(RuleFixture& show, const QString& seconds = QStringLiteral("60"))
         show.run(ClockTick);
 }
 
+// The journal `after` leaves when it dies was replaced with its run's first
+// event: an evening that ended, so the next start asks nothing.
+void expectReplacedWithAFinishedEvening(Start& after)
+{
+    const Left replaced = after.die();
+    QVERIFY(DecodeJournal(replaced.synced).entry.finished);
+    QVERIFY(DecodeJournal(replaced.latest).entry.finished);
+
+    Start again(&replaced);
+    again.begin();
+    QCOMPARE(again.show.messages().events().size(), 0);
+}
+
 // Every field of an entry, as the journal writes it.
 QByteArray fieldsOf(const JournalEntry& entry)
 {
@@ -397,13 +410,7 @@ void JournalTest::noStartsAfreshAndIsNotAskedAgain()
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
     QCOMPARE(after.evening.record().rounds.size(), 0);
     after.show.run(PutThreeMinutes);
-    const Left replaced = after.die();
-    QVERIFY(DecodeJournal(replaced.synced).entry.finished);
-    QVERIFY(DecodeJournal(replaced.latest).entry.finished);
-
-    Start again(&replaced);
-    again.begin();
-    QCOMPARE(again.show.messages().events().size(), 0);
+    expectReplacedWithAFinishedEvening(after);
 }
 
 void JournalTest::badJournalIsToldOnceAndReplaced_data()
@@ -445,13 +452,7 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     // Replaced with this run's first event.
     after.show.messages().answer(QStringLiteral("Kim"));
     after.show.run(AddPlayer);
-    const Left replaced = after.die();
-    QVERIFY(DecodeJournal(replaced.synced).entry.finished);
-    QVERIFY(DecodeJournal(replaced.latest).entry.finished);
-
-    Start again(&replaced);
-    again.begin();
-    QCOMPARE(again.show.messages().events().size(), 0);
+    expectReplacedWithAFinishedEvening(after);
 }
 
 void JournalTest::nothingIsKeptBeforeTheFirstRound()

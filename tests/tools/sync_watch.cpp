@@ -97,6 +97,17 @@ void noteSync(int fd, long long begin, long long end)
     note(line, size_t(length));
 }
 
+// Calls the real sync and notes how long it took, leaving errno as it set it.
+int timedSync(SyncFunction realSync, int fd)
+{
+    const long long begin = nowNs();
+    const int result = realSync(fd);
+    const int kept = errno;
+    noteSync(fd, begin, nowNs());
+    errno = kept;
+    return result;
+}
+
 bool ontoJournal(const char* path)
 {
     const char* slash = strrchr(path, '/');
@@ -156,23 +167,13 @@ ssize_t write(int fd, const void* bytes, size_t count)
 int fsync(int fd)
 {
     static const SyncFunction realSync = real<SyncFunction>("fsync");
-    const long long begin = nowNs();
-    const int result = realSync(fd);
-    const int kept = errno;
-    noteSync(fd, begin, nowNs());
-    errno = kept;
-    return result;
+    return timedSync(realSync, fd);
 }
 
 int fdatasync(int fd)
 {
     static const SyncFunction realSync = real<SyncFunction>("fdatasync");
-    const long long begin = nowNs();
-    const int result = realSync(fd);
-    const int kept = errno;
-    noteSync(fd, begin, nowNs());
-    errno = kept;
-    return result;
+    return timedSync(realSync, fd);
 }
 
 int rename(const char* from, const char* to)
