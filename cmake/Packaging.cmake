@@ -14,8 +14,9 @@ turn. It keeps the roster, runs timed rounds against a one-second clock,
 climbs a money chain of nine values on each correct answer, banks money,
 keeps each player's statistics, and at the end of each round names the player
 with the lowest link strength. Player lists can be saved and loaded, the
-evening exported as CSV, and the chain, the clock and the verdicts shown to
-the room on a second screen.")
+evening exported as CSV, the chain, the clock and the verdicts shown to the
+room on a second screen, and a scoreboard served to web browsers on the
+network.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
