@@ -9,6 +9,7 @@
 //      full screen.
 #include "BenchShow.h"
 #include "Median.h"
+#include "ProcessMemory.h"
 
 #include "feed/ShowFeed.h"
 #include "widgets/AudienceDisplay.h"
@@ -37,19 +38,6 @@ namespace {
 const int kCalls = qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS") > 0
     ? qEnvironmentVariableIntValue("QUANDREL_BENCH_CALLS")
     : 300;
-
-// Anonymous memory of the process (its heap and images), in KiB. On an X
-// server the window's image lies in memory shared with the server instead.
-long anonymousKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 // The calling thread's processor time in milliseconds: what the work itself
 // cost, whatever else the machine was running.
@@ -240,7 +228,7 @@ int main(int argc, char** argv)
     QScreen* second = QGuiApplication::screens().size() > 1 ? QGuiApplication::screens().at(1)
                                                              : QGuiApplication::primaryScreen();
     const QRect windowed(second->availableGeometry().topLeft() + QPoint(40, 40), QSize(1280, 720));
-    const long before = anonymousKiB();
+    const long before = AnonymousKiB();
     rememberPlace(second->name(), int(QGuiApplication::screens().indexOf(second)), windowed, false);
     AudienceDisplay* display = openDisplay(show);
     if (!display) {
@@ -248,15 +236,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const QSize windowedSize = display->size();
-    const long windowedKiB = anonymousKiB();
+    const long windowedKiB = AnonymousKiB();
     connectFollowEnd();
     report("a window", windowedSize);
     closeDisplay(show);
-    const long afterClose = anonymousKiB();
+    const long afterClose = AnonymousKiB();
     rememberPlace(second->name(), int(QGuiApplication::screens().indexOf(second)), windowed, true);
     display = openDisplay(show);
     const QSize fullSize = display->size();
-    const long fullKiB = anonymousKiB();
+    const long fullKiB = AnonymousKiB();
     connectFollowEnd();
     report("full screen", fullSize);
 

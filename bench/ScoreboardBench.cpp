@@ -13,7 +13,9 @@
 //   bench_scoreboard --idle-pages URL ORIGIN N   (the second process)
 #include "BenchShow.h"
 #include "Median.h"
+#include "ProcessMemory.h"
 #include "Stopwatch.h"
+#include "support/FreePorts.h"
 
 #include "feed/ShowFeed.h"
 #include "web/ConnectionGate.h"
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebSocket>
@@ -56,36 +57,12 @@ double epochMs()
     return double(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
 }
 
-long anonymousKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 void settleFor(int ms)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-quint16 freePortPair()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer first;
-        if (!first.listen(QHostAddress::LocalHost, 0) || first.serverPort() >= 65535)
-            continue;
-        QTcpServer second;
-        if (second.listen(QHostAddress::LocalHost, first.serverPort() + 1))
-            return first.serverPort();
-    }
-    return 0;
 }
 
 // The second process: N pages' updates, connected and left idle until killed.
@@ -252,7 +229,7 @@ int main(int argc, char** argv)
         timer.started = MonotonicNs();
         timer.cpuStarted = ThreadCpuNs();
     });
-    scoreboard.setPort(freePortPair());
+    scoreboard.setPort(FreePortPair());
     scoreboard.setServing(true);
     if (!scoreboard.server().serving()) {
         std::printf("cannot serve: %s\n", qPrintable(scoreboard.server().problem()));
@@ -290,7 +267,7 @@ int main(int argc, char** argv)
 
     // Memory: serving with no page, then with 200 idle ones.
     settleFor(1500);
-    const long none = anonymousKiB();
+    const long none = AnonymousKiB();
     QProcess idle;
     startSocketPages(idle, scoreboard, 200);
     const int connected = scoreboard.server().pages();
@@ -298,7 +275,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5; ++i)
         show.ui().Command1->click();
     settleFor(1500);
-    const long with = anonymousKiB();
+    const long with = AnonymousKiB();
     std::printf("memory: serving with no page %ld KiB, with %d idle pages %ld KiB: %.2f MiB more (%.1f KiB a page)\n",
                 none, connected, with, double(with - none) / 1024.0,
                 connected ? double(with - none) / connected : 0.0);
