@@ -12,8 +12,8 @@
 #include "ProcessMemory.h"
 
 #include "feed/ShowFeed.h"
-#include "widgets/AudienceDisplay.h"
-#include "widgets/AudienceSwitch.h"
+#include "audience/AudienceDisplay.h"
+#include "audience/AudienceSwitch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "Stopwatch.h"
 #include "TickWatch.h"
 
-#include "widgets/MainControls.h"
+#include "console/MainControls.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -20,7 +20,7 @@
 #include "feed/ShowFeed.h"
 #include "web/ConnectionGate.h"
 #include "web/PageSockets.h"
-#include "widgets/BrowserScoreboard.h"
+#include "scoreboard/BrowserScoreboard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

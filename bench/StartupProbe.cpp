@@ -9,8 +9,8 @@
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
 #include "app/QuitOnSignal.h"
-#include "files/RosterStore.h"
-#include "widgets/WidgetMessages.h"
+#include "state/RosterStore.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QApplication>
 

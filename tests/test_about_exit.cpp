@@ -2,9 +2,9 @@
 // closes while an open player-list dialog stays, and the program ends with its
 // last window.
 #include "display/AboutAndExit.h"
-#include "widgets/SaveForm.h"
+#include "dialogs/SaveForm.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // one after the other, give exactly what each panel shows.
 #include "round/RoundClock.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -16,8 +16,8 @@ struct Started {
     RuleFixture show{CrLfLines({"Dee", "Raj", "Lou"})};
     Started() { StartRound(show.ctx()); }
     ShowState& state() { return show.state(); }
-    QString bankPanel() { return show.screen().recorded(Panel::picBank).text(); }
-    QString playerBox() { return show.screen().text(Box::Text1); }
+    QString bankPanel() { return show.screen().recorded(Panel::bank).text(); }
+    QString playerBox() { return show.screen().text(Box::player); }
     QList<PrintedLine> lines(Panel panel) { return show.screen().recorded(panel).printed().lines; }
     void press(Handler handler, int times = 1)
     {
@@ -107,7 +107,7 @@ void AnswersTest::bankCreditsTheChainValue()
     QCOMPARE(state.roundBank, roundBank);
     QCOMPARE(state.bankedAmount[2], banked);
     QCOMPARE(round.bankPanel(), panel);
-    QCOMPARE(round.lines(Panel::picbox).size(), 18); // the chain back at level 0
+    QCOMPARE(round.lines(Panel::chain).size(), 18); // the chain back at level 0
 }
 
 void AnswersTest::bankedThousandsAreSummedInDouble()
@@ -138,7 +138,7 @@ void AnswersTest::ninthCorrectAnswerBanksTheTop()
     QCOMPARE(state.rightScore[3], 3.0f);
     QCOMPARE(state.currentPlayer, qint16(1));
     QCOMPARE(round.bankPanel(), QStringLiteral(" £  1000"));
-    QCOMPARE(round.lines(Panel::picOngoing).at(5).items,
+    QCOMPARE(round.lines(Panel::statistics).at(5).items,
              (QStringList{"Lou", " 3 ", " 0 ", "£ 1000", " 4 "}));
 
     // Bank at level 8 on the next climb: 800 more, the same player goes on.
@@ -155,7 +155,7 @@ void AnswersTest::answersRefreshTheTable()
     round.press(AnswerWrong);
     round.state().chainLevel = 6;
     round.press(BankMoney);
-    const QList<PrintedLine> lines = round.lines(Panel::picOngoing);
+    const QList<PrintedLine> lines = round.lines(Panel::statistics);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[3].items, (QStringList{"Dee", " 1 ", " 0 ", "£ 0", " 1 "}));
     QCOMPARE(lines[4].items, (QStringList{"Raj", " 0 ", "-1 ", "£ 0", "-1 "}));

@@ -8,13 +8,13 @@
 #include "feed/RunHandler.h"
 #include "round/RoundClock.h"
 #include "support/ShowFixture.h"
-#include "widgets/AudienceDisplay.h"
-#include "widgets/AudienceLabel.h"
-#include "widgets/AudienceList.h"
-#include "widgets/AudienceSwitch.h"
-#include "widgets/AudienceView.h"
-#include "widgets/ListDialogs.h"
-#include "widgets/SaveForm.h"
+#include "audience/AudienceDisplay.h"
+#include "audience/AudienceLabel.h"
+#include "audience/AudienceList.h"
+#include "audience/AudienceSwitch.h"
+#include "audience/AudienceView.h"
+#include "dialogs/ListDialogs.h"
+#include "dialogs/SaveForm.h"
 
 #include <QAccessible>
 #include <QAction>

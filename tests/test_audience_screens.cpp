@@ -3,8 +3,8 @@
 // the screen that does not hold the main window, keeps a place left on the
 // same screens, and falls back when its screen has gone.
 #include "support/ShowFixture.h"
-#include "widgets/AudienceDisplay.h"
-#include "widgets/AudienceSwitch.h"
+#include "audience/AudienceDisplay.h"
+#include "audience/AudienceSwitch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "state/ShowState.h"
 #include "support/ManualClock.h"
 #include "support/ShowFixture.h"
-#include "widgets/RoundTimer.h"
+#include "console/RoundTimer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The working roster file survives a crash at any moment: a writer process is
 // killed again and again in the middle of rewriting it, and after every kill the
 // file reads as one whole roster, the old one or the new one.
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "support/CrashRosters.h"
 #include "support/ScriptedMessages.h"
 

@@ -8,10 +8,10 @@
 #include "support/DocumentsFolder.h"
 #include "support/FileDialogDriver.h"
 #include "support/ShowFixture.h"
-#include "widgets/EveningChartDrawing.h"
-#include "widgets/EveningChartView.h"
-#include "widgets/EveningChartWindow.h"
-#include "widgets/TextPanel.h"
+#include "chart/EveningChartDrawing.h"
+#include "chart/EveningChartView.h"
+#include "chart/EveningChartWindow.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "support/DocumentsFolder.h"
 #include "support/FileDialogDriver.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -22,7 +22,7 @@ namespace {
 QList<QStringList> finalTableRows(RuleFixture& show)
 {
     QList<QStringList> rows;
-    const QList<PrintedLine> lines = show.screen().recorded(Panel::picresult).printed().lines;
+    const QList<PrintedLine> lines = show.screen().recorded(Panel::roster).printed().lines;
     for (qsizetype i = 3; i < lines.size(); ++i)
         rows.append(lines[i].items);
     return rows;
@@ -32,7 +32,7 @@ QList<QStringList> finalTableRows(RuleFixture& show)
 // then the clock ticked for the seconds given.
 void playRound(RuleFixture& show, const QString& seconds, const char* presses, int ticks)
 {
-    show.screen().setText(Box::txttime, seconds);
+    show.screen().setText(Box::time, seconds);
     show.run(StartRound);
     for (const char* press = presses; *press; ++press)
         show.run(*press == 'c' ? AnswerCorrect : *press == 'w' ? AnswerWrong : BankMoney);

@@ -1,16 +1,16 @@
 // Faults of the file system while the program runs: each is told to the quiz
 // master once where it matters (title "Error", error icon, the file and the
 // reason), the program goes on, and nothing already stored is lost.
-#include "widgets/LoadForm.h"
+#include "dialogs/LoadForm.h"
 #include "listfiles/LoadPlayerList.h"
-#include "widgets/SaveForm.h"
+#include "dialogs/SaveForm.h"
 #include "listfiles/SavePlayerList.h"
 #include "state/RosterProcedures.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
+#include "dialogs/FileList.h"
+#include "dialogs/FolderList.h"
 #include "support/ScratchMount.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // inside it, each by its bare name; opening one by double-click or Enter
 // reports the change once.
 #include "support/ShowFixture.h"
-#include "widgets/FolderList.h"
+#include "dialogs/FolderList.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,7 +4,7 @@
 // keys, and what is printed, where the panel stands and what screen readers
 // read stay as they were.
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "support/ShowFixture.h"
 #include "pictures/HostPicture.h"
 #include "pictures/LogoPicture.h"
-#include "widgets/PanelFont.h"
-#include "widgets/TextPanel.h"
+#include "controls/PanelFont.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QApplication>

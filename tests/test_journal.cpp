@@ -82,7 +82,7 @@ public:
 // A round with every kind of judgement, the clock ticking, the chain at 2.
 void playRound(RuleFixture& show, const QString& seconds = QStringLiteral("60"))
 {
-    show.screen().setText(Box::txttime, seconds);
+    show.screen().setText(Box::time, seconds);
     show.run(StartRound);
     for (ShowHandler judge : {AnswerCorrect, AnswerCorrect, BankMoney, AnswerCorrect, AnswerWrong, AnswerCorrect,
                               AnswerCorrect, AnswerCorrect, BankMoney, AnswerCorrect, AnswerCorrect})
@@ -322,7 +322,7 @@ void JournalTest::yesPutsTheEveningBack()
         QCOMPARE(after.show.state().timeLeft, shown.state.timeLeft - 1);
         after.show.run(StopRound);
     } else {
-        QCOMPARE(after.show.screen().text(Box::txttime), QStringLiteral("180"));
+        QCOMPARE(after.show.screen().text(Box::time), QStringLiteral("180"));
         after.show.run(StartRound);
         QVERIFY(after.show.messages().messageTexts().contains(
             QStringLiteral("We'll start with the strongest link from the last round, that's Dee...")));

@@ -2,13 +2,13 @@
 // following the folder list, the selection however it was made, the copy into
 // the working roster file byte for byte, the "File Not Found" cases, and the main
 // window taking up the loaded roster when the dialog closes.
-#include "widgets/LoadForm.h"
+#include "dialogs/LoadForm.h"
 #include "listfiles/LoadPlayerList.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
-#include "widgets/TextPanel.h"
+#include "dialogs/FileList.h"
+#include "dialogs/FolderList.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "round/NextTurn.h"
 #include "state/ShowState.h"
 #include "support/ShowFixture.h"
-#include "widgets/PanelFont.h"
-#include "widgets/TextPanel.h"
+#include "controls/PanelFont.h"
+#include "controls/TextPanel.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "files/DataFolderLock.h"
 #include "support/ProcessSignals.h"
 #include "support/ShowFixture.h"
-#include "widgets/WidgetMessages.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QMessageBox>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "stats/OngoingStats.h"
 #include "stats/StatisticsTable.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 // Oversized and unusual input: huge roster files are read only as far as the
 // first 20 names, quickly and without holding the file in memory; long and
 // unusual names typed into a prompt come through whole.
-#include "widgets/LoadForm.h"
+#include "dialogs/LoadForm.h"
 #include "listfiles/LoadPlayerList.h"
 #include "state/RosterProcedures.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
+#include "dialogs/FileList.h"
+#include "dialogs/FolderList.h"
 #include "support/ShowFixture.h"
 #include "support/UnderSanitizer.h"
 #include "files/FieldReader.h"
-#include "widgets/TextPanel.h"
-#include "widgets/WidgetMessages.h"
+#include "controls/TextPanel.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QElapsedTimer>
 #include <QInputDialog>

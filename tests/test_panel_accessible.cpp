@@ -5,8 +5,8 @@
 // in words as its description: the marker's level and value, the chain values
 // reached, the bank, the roster, each table row with its player and columns.
 #include "support/ShowFixture.h"
-#include "widgets/PanelReading.h"
-#include "widgets/TextPanel.h"
+#include "controls/PanelReading.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -15,9 +15,9 @@
 #include "state/ShowState.h"
 #include "support/ManualClock.h"
 #include "support/ShowFixture.h"
-#include "widgets/RoundTimer.h"
-#include "widgets/TextPanel.h"
-#include "widgets/WidgetMessages.h"
+#include "console/RoundTimer.h"
+#include "controls/TextPanel.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,11 +14,11 @@
 #include "support/PermissionsApply.h"
 #include "support/ShowFixture.h"
 #include "support/UnderSanitizer.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
-#include "widgets/LoadForm.h"
-#include "widgets/SaveForm.h"
-#include "widgets/TextPanel.h"
+#include "dialogs/FileList.h"
+#include "dialogs/FolderList.h"
+#include "dialogs/LoadForm.h"
+#include "dialogs/SaveForm.h"
+#include "controls/TextPanel.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

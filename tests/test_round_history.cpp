@@ -37,9 +37,9 @@ View look(RuleFixture& show)
 {
     const ShowState& state = show.state();
     View view{state.rightScore, state.wrongScore, state.bankedAmount, state.strength, state.chainLevel,
-              state.currentPlayer, state.roundBank, show.screen().text(Box::Text1),
-              show.screen().text(Box::txttime), {}};
-    for (Panel panel : {Panel::picbox, Panel::piclevel, Panel::picBank, Panel::picOngoing, Panel::picresult})
+              state.currentPlayer, state.roundBank, show.screen().text(Box::player),
+              show.screen().text(Box::time), {}};
+    for (Panel panel : {Panel::chain, Panel::marker, Panel::bank, Panel::statistics, Panel::roster})
         view.panels.append(show.screen().recorded(panel).printed());
     return view;
 }
@@ -304,7 +304,7 @@ void RoundHistoryTest::clockIsNotRewound()
     round.show.run(ClockTick);
     round.undo();
     QCOMPARE(round.show.state().timeLeft, qint16(178));
-    QCOMPARE(round.show.screen().text(Box::txttime), QStringLiteral("178"));
+    QCOMPARE(round.show.screen().text(Box::time), QStringLiteral("178"));
     View expected = before;
     expected.timeBox = QStringLiteral("178");
     QCOMPARE_VIEW(look(round.show), expected, "after the undo");

@@ -5,9 +5,9 @@
 #include "feed/ShowFeed.h"
 #include "state/ShowState.h"
 #include "support/ShowFixture.h"
-#include "widgets/KeyList.h"
-#include "widgets/ShortcutSheet.h"
-#include "widgets/TextPanel.h"
+#include "dialogs/KeyList.h"
+#include "dialogs/ShortcutSheet.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,12 +1,12 @@
 // Save Player List and the save dialog: the roster written and listed, the path
 // line, the copy to the chosen file byte for byte, the failures told, and the
 // main window taking up the roster again when the dialog closes.
-#include "widgets/SaveForm.h"
+#include "dialogs/SaveForm.h"
 #include "listfiles/SavePlayerList.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "widgets/FolderList.h"
-#include "widgets/TextPanel.h"
+#include "dialogs/FolderList.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "support/FreePorts.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardServer.h"
-#include "widgets/BrowserScoreboard.h"
-#include "widgets/ScoreboardWindow.h"
+#include "scoreboard/BrowserScoreboard.h"
+#include "scoreboard/ScoreboardWindow.h"
 
 #include <QAction>
 #include <QApplication>

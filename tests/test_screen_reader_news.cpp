@@ -5,10 +5,10 @@
 #include "round/RoundClock.h"
 #include "feed/RunHandler.h"
 #include "support/ShowFixture.h"
-#include "widgets/FocusAfterDialogs.h"
-#include "widgets/ScreenReaderNotice.h"
-#include "widgets/ShowAnnouncer.h"
-#include "widgets/TextPanel.h"
+#include "access/FocusAfterDialogs.h"
+#include "access/ScreenReaderNotice.h"
+#include "access/ShowAnnouncer.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

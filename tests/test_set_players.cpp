@@ -4,7 +4,7 @@
 #include "roster/ViewPlayerList.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QDir>
 #include <QPushButton>

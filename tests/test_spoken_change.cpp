@@ -56,7 +56,7 @@ void SpokenChangeTest::eachStepIsToldBriefly()
 void SpokenChangeTest::theClockSpeaksOnlyAtItsMarks()
 {
     RuleFixture show(CrLfLines({"Dee"}));
-    show.screen().setText(Box::txttime, QStringLiteral("62"));
+    show.screen().setText(Box::time, QStringLiteral("62"));
     ShowSnapshot before;
     ShowSnapshot now;
     QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64) { now = shot; });

@@ -1,10 +1,10 @@
 // Start-up, the working roster file, the two views and when activation lists
 // the roster again.
-#include "widgets/LoadForm.h"
-#include "widgets/SaveForm.h"
+#include "dialogs/LoadForm.h"
+#include "dialogs/SaveForm.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Text panels: print zones, number items, fonts, empty lines, and what screen
 // readers are given.
-#include "widgets/PanelFont.h"
-#include "widgets/TextPanel.h"
-#include "widgets/TextPanelAccessible.h"
+#include "controls/PanelFont.h"
+#include "controls/TextPanel.h"
+#include "controls/TextPanelAccessible.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

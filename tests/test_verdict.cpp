@@ -4,7 +4,7 @@
 #include "round/RoundStart.h"
 #include "state/ShowState.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

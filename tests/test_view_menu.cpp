@@ -2,7 +2,7 @@
 // and what they stand for can drift apart; and the statistics flag.
 #include "display/ViewMenu.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -128,7 +128,7 @@ void ViewMenuTest::toggles()
             if (throughMenu) {
                 (item == u'L' ? ui.logo : item == u'V' ? ui.Velmora : ui.ongoingstats)->trigger();
             } else {
-                (item == u'L' ? ToggleLogo : item == u'V' ? ToggleVelmora : ToggleOngoingStats)(show.ctx());
+                (item == u'L' ? ToggleLogo : item == u'V' ? ToggleHostPicture : ToggleOngoingStats)(show.ctx());
             }
         }
         const ViewItems after = read(show);

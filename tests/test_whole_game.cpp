@@ -4,7 +4,7 @@
 // and the total asked for.
 #include "round/RoundClock.h"
 #include "support/ShowFixture.h"
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QLineEdit>

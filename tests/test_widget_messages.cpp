@@ -1,7 +1,7 @@
 // The message boxes and input prompts that the running program shows: one OK
 // button, the text as given, the given title or the application's, the icon;
 // prompts with their entry, OK and Cancel, "" on Cancel.
-#include "widgets/WidgetMessages.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

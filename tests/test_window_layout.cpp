@@ -1,12 +1,12 @@
 // The three windows as laid out: names, kinds, captions, places, sizes, fonts,
 // colours, initial states, keyboard order, menus, and what screen readers see.
-#include "widgets/LoadForm.h"
-#include "widgets/SaveForm.h"
+#include "dialogs/LoadForm.h"
+#include "dialogs/SaveForm.h"
 #include "state/RosterProcedures.h"
 #include "support/ShowFixture.h"
-#include "widgets/FileList.h"
-#include "widgets/FolderList.h"
-#include "widgets/TextPanel.h"
+#include "dialogs/FileList.h"
+#include "dialogs/FolderList.h"
+#include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "app/RunningCopy.h"
 #include "files/DataFolderLock.h"
 #include "files/FolderPath.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "journal/ShowJournal.h"
 #include "screen/MessageSeam.h"
-#include "widgets/WidgetMessages.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QApplication>
 

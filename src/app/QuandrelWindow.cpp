@@ -21,17 +21,17 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "state/StartupHandlers.h"
-#include "widgets/AudienceSwitch.h"
-#include "widgets/BrowserScoreboard.h"
-#include "widgets/EveningChartWindow.h"
-#include "widgets/FocusAfterDialogs.h"
-#include "widgets/HistoryItems.h"
-#include "widgets/MainLayout.h"
-#include "widgets/MenuShortcutGuard.h"
-#include "widgets/SaveFileChoice.h"
-#include "widgets/ShortcutSheet.h"
-#include "widgets/ShowAnnouncer.h"
-#include "widgets/TextPanelAccessible.h"
+#include "audience/AudienceSwitch.h"
+#include "scoreboard/BrowserScoreboard.h"
+#include "chart/EveningChartWindow.h"
+#include "access/FocusAfterDialogs.h"
+#include "console/HistoryItems.h"
+#include "console/MainLayout.h"
+#include "console/MenuShortcutGuard.h"
+#include "dialogs/SaveFileChoice.h"
+#include "dialogs/ShortcutSheet.h"
+#include "access/ShowAnnouncer.h"
+#include "controls/TextPanelAccessible.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,7 +103,7 @@ void QuandrelWindow::wireEvents()
     route(this, m_ui.loadplayerlist, &QAction::triggered, LoadPlayerList);
     route(this, m_ui.saveplayerlist, &QAction::triggered, SavePlayerList);
     route(this, m_ui.logo, &QAction::triggered, ToggleLogo);
-    route(this, m_ui.Velmora, &QAction::triggered, ToggleVelmora);
+    route(this, m_ui.Velmora, &QAction::triggered, ToggleHostPicture);
     route(this, m_ui.ongoingstats, &QAction::triggered, ToggleOngoingStats);
     route(this, m_ui.About, &QAction::triggered, ShowAbout);
 

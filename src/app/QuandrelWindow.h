@@ -4,15 +4,15 @@
 #pragma once
 
 #include "feed/ShowFeed.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "record/EveningRecorder.h"
 #include "history/RoundHistory.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
-#include "widgets/ListDialogs.h"
-#include "widgets/MainControls.h"
-#include "widgets/WidgetScreen.h"
+#include "dialogs/ListDialogs.h"
+#include "console/MainControls.h"
+#include "console/WidgetScreen.h"
 
 #include <QMainWindow>
 

@@ -21,14 +21,14 @@ void SayUnderHostPicture(ShowContext& ctx, AnnouncementKind kind, const QString&
                          const QString& title)
 {
     ShowScreen& screen = ctx.screen;
-    screen.hide(Control::picOngoing);
-    if (screen.isShown(Control::imgVelmora)) {
+    screen.hide(Control::statisticsPanel);
+    if (screen.isShown(Control::hostPicture)) {
         say(ctx, kind, text, title);
         return;
     }
-    screen.show(Control::imgVelmora);
+    screen.show(Control::hostPicture);
     say(ctx, kind, text, title);
-    screen.hide(Control::imgVelmora);
+    screen.hide(Control::hostPicture);
     if (ctx.state.statsPanelShown)
-        screen.show(Control::picOngoing);
+        screen.show(Control::statisticsPanel);
 }

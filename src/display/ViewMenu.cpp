@@ -13,12 +13,12 @@ void ToggleLogo(ShowContext& ctx)
 {
     ShowScreen& screen = ctx.screen;
     ctx.state.statsPanelShown = false;
-    if (screen.isShown(Control::imgLogo)) {
-        screen.hide(Control::imgLogo);
+    if (screen.isShown(Control::logo)) {
+        screen.hide(Control::logo);
         screen.setTicked(MenuTick::logo, false);
     } else {
-        screen.hide(Control::picOngoing);
-        screen.show(Control::imgLogo);
+        screen.hide(Control::statisticsPanel);
+        screen.show(Control::logo);
         screen.setTicked(MenuTick::logo, true);
     }
 }
@@ -26,34 +26,34 @@ void ToggleLogo(ShowContext& ctx)
 void ToggleOngoingStats(ShowContext& ctx)
 {
     ShowScreen& screen = ctx.screen;
-    if (screen.isShown(Control::picOngoing)) {
+    if (screen.isShown(Control::statisticsPanel)) {
         ctx.state.statsPanelShown = false;
-        screen.hide(Control::picOngoing);
-        screen.setTicked(MenuTick::ongoingstats, false);
+        screen.hide(Control::statisticsPanel);
+        screen.setTicked(MenuTick::ongoingStats, false);
     } else {
         // The panel shows whatever was last printed on it; it is renewed with
         // the next statistics table.
         ctx.state.statsPanelShown = true;
-        screen.hide(Control::imgVelmora);
-        screen.setTicked(MenuTick::Velmora, false);
-        screen.hide(Control::imgLogo);
+        screen.hide(Control::hostPicture);
+        screen.setTicked(MenuTick::hostPicture, false);
+        screen.hide(Control::logo);
         screen.setTicked(MenuTick::logo, false);
-        screen.show(Control::picOngoing);
-        screen.setTicked(MenuTick::ongoingstats, true);
+        screen.show(Control::statisticsPanel);
+        screen.setTicked(MenuTick::ongoingStats, true);
     }
 }
 
-void ToggleVelmora(ShowContext& ctx)
+void ToggleHostPicture(ShowContext& ctx)
 {
     ShowScreen& screen = ctx.screen;
-    if (screen.isShown(Control::imgVelmora)) {
-        screen.hide(Control::imgVelmora);
-        screen.setTicked(MenuTick::Velmora, false);
+    if (screen.isShown(Control::hostPicture)) {
+        screen.hide(Control::hostPicture);
+        screen.setTicked(MenuTick::hostPicture, false);
     } else {
         // statsPanelShown stays as it is: the next round brings the panel back.
-        screen.hide(Control::picOngoing);
-        screen.setTicked(MenuTick::ongoingstats, false);
-        screen.show(Control::imgVelmora);
-        screen.setTicked(MenuTick::Velmora, true);
+        screen.hide(Control::statisticsPanel);
+        screen.setTicked(MenuTick::ongoingStats, false);
+        screen.show(Control::hostPicture);
+        screen.setTicked(MenuTick::hostPicture, true);
     }
 }

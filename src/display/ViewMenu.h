@@ -5,4 +5,4 @@ struct ShowContext;
 
 void ToggleLogo(ShowContext& ctx);
 void ToggleOngoingStats(ShowContext& ctx);
-void ToggleVelmora(ShowContext& ctx);
+void ToggleHostPicture(ShowContext& ctx);

@@ -17,11 +17,11 @@ RoundMoment TakeMoment(ShowContext& ctx)
     moment.chainLevel = state.chainLevel;
     moment.roundBank = state.roundBank;
     moment.currentPlayer = state.currentPlayer;
-    moment.playerBox = screen.text(Box::Text1);
-    moment.chainPanel = screen.panel(Panel::picbox).printed();
-    moment.markerPanel = screen.panel(Panel::piclevel).printed();
-    moment.bankPanel = screen.panel(Panel::picBank).printed();
-    moment.statisticsPanel = screen.panel(Panel::picOngoing).printed();
+    moment.playerBox = screen.text(Box::player);
+    moment.chainPanel = screen.panel(Panel::chain).printed();
+    moment.markerPanel = screen.panel(Panel::marker).printed();
+    moment.bankPanel = screen.panel(Panel::bank).printed();
+    moment.statisticsPanel = screen.panel(Panel::statistics).printed();
     return moment;
 }
 
@@ -37,11 +37,11 @@ void PutBack(ShowContext& ctx, const RoundMoment& moment)
     state.chainLevel = moment.chainLevel;
     state.roundBank = moment.roundBank;
     state.currentPlayer = moment.currentPlayer;
-    screen.setText(Box::Text1, moment.playerBox);
-    Reprint(screen.panel(Panel::picbox), moment.chainPanel);
-    Reprint(screen.panel(Panel::piclevel), moment.markerPanel);
-    Reprint(screen.panel(Panel::picBank), moment.bankPanel);
-    Reprint(screen.panel(Panel::picOngoing), moment.statisticsPanel);
+    screen.setText(Box::player, moment.playerBox);
+    Reprint(screen.panel(Panel::chain), moment.chainPanel);
+    Reprint(screen.panel(Panel::marker), moment.markerPanel);
+    Reprint(screen.panel(Panel::bank), moment.bankPanel);
+    Reprint(screen.panel(Panel::statistics), moment.statisticsPanel);
 }
 
 namespace {

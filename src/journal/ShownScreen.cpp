@@ -3,17 +3,17 @@
 
 #include "screen/ShowScreen.h"
 
-static_assert(int(Panel::picBank) + 1 == kPanelCount);
-static_assert(int(Control::imgVelmora) + 1 == kControlCount);
-static_assert(int(MenuTick::ongoingstats) + 1 == kMenuTickCount);
+static_assert(int(Panel::bank) + 1 == kPanelCount);
+static_assert(int(Control::hostPicture) + 1 == kControlCount);
+static_assert(int(MenuTick::ongoingStats) + 1 == kMenuTickCount);
 
 ShownScreen TakeShownScreen(ShowScreen& screen)
 {
     ShownScreen shown;
     for (int panel = 0; panel < kPanelCount; ++panel)
         shown.panels[panel] = screen.panel(Panel(panel)).printed();
-    shown.playerBox = screen.text(Box::Text1);
-    shown.timeBox = screen.text(Box::txttime);
+    shown.playerBox = screen.text(Box::player);
+    shown.timeBox = screen.text(Box::time);
     for (int control = 0; control < kControlCount; ++control) {
         shown.shown[control] = screen.isShown(Control(control));
         shown.enabled[control] = screen.isEnabled(Control(control));
@@ -28,8 +28,8 @@ void PutShownScreen(ShowScreen& screen, const ShownScreen& shown)
 {
     for (int panel = 0; panel < kPanelCount; ++panel)
         Reprint(screen.panel(Panel(panel)), shown.panels[panel]);
-    screen.setText(Box::Text1, shown.playerBox);
-    screen.setText(Box::txttime, shown.timeBox);
+    screen.setText(Box::player, shown.playerBox);
+    screen.setText(Box::time, shown.timeBox);
     for (int control = 0; control < kControlCount; ++control) {
         screen.setShown(Control(control), shown.shown[control]);
         screen.setEnabled(Control(control), shown.enabled[control]);

@@ -4,7 +4,7 @@
 #include "files/FieldReader.h"
 #include "files/FileProbe.h"
 #include "files/FolderPath.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "listfiles/LoadFormState.h"
 #include "screen/ListDialogScreens.h"
 #include "screen/MessageSeam.h"

@@ -3,7 +3,7 @@
 
 #include "files/FolderPath.h"
 #include "files/LineWriter.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "listfiles/SaveFormState.h"
 #include "screen/ListDialogScreens.h"
 #include "screen/MessageSeam.h"

@@ -1,7 +1,7 @@
 // Save Player List: writes the roster to the working roster file and opens the save dialog.
 #include "listfiles/SavePlayerList.h"
 
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
@@ -12,7 +12,7 @@
 void SavePlayerList(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    PanelSurface& listed = ctx.screen.panel(Panel::roster);
     listed.ClearPanel();
 
     QStringList names;

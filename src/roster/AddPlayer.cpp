@@ -1,7 +1,7 @@
 // Add Player: appends one typed name to the roster.
 #include "roster/AddPlayer.h"
 
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "roster/RosterNames.h"
 #include "screen/MessageSeam.h"
 #include "screen/ShowScreen.h"
@@ -33,7 +33,7 @@ void AddPlayer(ShowContext& ctx)
         return;
 
     ShowRosterView(ctx.screen);
-    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    PanelSurface& listed = ctx.screen.panel(Panel::roster);
     listed.ClearPanel();
     for (const QString& name : roster)
         listed.PrintLine({name});

@@ -2,7 +2,7 @@
 #include "roster/RemovePlayer.h"
 
 #include "display/HostFarewell.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "screen/MessageSeam.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowBounds.h"

@@ -2,7 +2,7 @@
 #include "roster/SetPlayers.h"
 
 #include "files/NumberText.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "roster/RosterNames.h"
 #include "screen/MessageSeam.h"
 #include "screen/ShowScreen.h"
@@ -14,11 +14,11 @@ void SetPlayers(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     ShowScreen& screen = ctx.screen;
-    PanelSurface& listed = screen.panel(Panel::picresult);
+    PanelSurface& listed = screen.panel(Panel::roster);
 
     ShowRosterView(screen);
-    screen.panel(Panel::picbox).ClearPanel();
-    screen.show(Control::picresult);
+    screen.panel(Panel::chain).ClearPanel();
+    screen.show(Control::rosterPanel);
     listed.ClearPanel();
 
     const QString countText = ctx.messages.AskText(QStringLiteral("How Many Players?"));
@@ -60,5 +60,5 @@ void SetPlayers(ShowContext& ctx)
         if (writing)
             write(typed);
     }
-    screen.setEnabled(Control::cmdStart, true);
+    screen.setEnabled(Control::start, true);
 }

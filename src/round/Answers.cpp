@@ -33,7 +33,7 @@ void creditPlayer(ShowState& state, int pounds)
 
 void showRoundBank(ShowContext& ctx)
 {
-    PanelSurface& panel = ctx.screen.panel(Panel::picBank);
+    PanelSurface& panel = ctx.screen.panel(Panel::bank);
     panel.ClearPanel();
     panel.PrintLine({QStringLiteral(" £  ") + FloatText(ctx.state.roundBank)});
 }

@@ -85,7 +85,7 @@ void NextTurn(ShowContext& ctx)
     ShowState& state = ctx.state;
     std::copy(kChainPounds.begin() + 1, kChainPounds.end(), state.chainValue.begin() + 1);
     advanceTurn(state);
-    ctx.screen.setText(Box::Text1, state.playerName[state.currentPlayer]);
-    drawMarker(ctx.screen.panel(Panel::piclevel), state.chainLevel);
-    drawChain(ctx.screen.panel(Panel::picbox), state, state.chainLevel);
+    ctx.screen.setText(Box::player, state.playerName[state.currentPlayer]);
+    drawMarker(ctx.screen.panel(Panel::marker), state.chainLevel);
+    drawChain(ctx.screen.panel(Panel::chain), state, state.chainLevel);
 }

@@ -25,7 +25,7 @@ void ClockTick(ShowContext& ctx)
     // Held at the bottom of the 16-bit range rather than wrapping; the round
     // ends at once there anyway.
     state.timeLeft = Saturated16(state.timeLeft - 1);
-    ctx.screen.setText(Box::txttime, QString::number(state.timeLeft));
+    ctx.screen.setText(Box::time, QString::number(state.timeLeft));
     ctx.screen.setLastSeconds(InLastSeconds(state.timeLeft));
     if (state.timeLeft < 1)
         StopRound(ctx);
@@ -39,12 +39,12 @@ bool InLastSeconds(int timeLeft)
 
 void PutThreeMinutes(ShowContext& ctx)
 {
-    ctx.screen.setText(Box::txttime, QStringLiteral("180"));
+    ctx.screen.setText(Box::time, QStringLiteral("180"));
 }
 
 void TakeTenSeconds(ShowContext& ctx)
 {
-    const QString text = ctx.screen.text(Box::txttime);
+    const QString text = ctx.screen.text(Box::time);
     // A text that is no number (an empty box too) is answered like a time
     // below one second.
     const double seconds = IsNumber(text) ? ToNumber(text) : 0.0;
@@ -52,7 +52,7 @@ void TakeTenSeconds(ShowContext& ctx)
         ctx.messages.ShowMessage(QStringLiteral("Enter time first"));
         return;
     }
-    ctx.screen.setText(Box::txttime, DoubleText(seconds - 10));
+    ctx.screen.setText(Box::time, DoubleText(seconds - 10));
 }
 
 void ShowTotalBank(ShowContext& ctx)

@@ -42,19 +42,19 @@ void StopRound(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     ShowScreen& screen = ctx.screen;
-    PanelSurface& table = screen.panel(Panel::picresult);
+    PanelSurface& table = screen.panel(Panel::roster);
     const bool roundRan = ctx.progress.phase == ShowPhase::Running;
 
     ShowRosterView(screen);
     // statsPanelShown is kept, so that the next round start shows the panel again.
-    screen.hide(Control::picOngoing);
+    screen.hide(Control::statisticsPanel);
     table.ClearPanel();
     PrintStatisticsHeading(table, QStringLiteral("Link Strength"));
-    screen.setEnabled(Control::cmdStart, true);
+    screen.setEnabled(Control::start, true);
     screen.stopClock();
     ctx.progress.phase = ShowPhase::RoundEnded;
     ctx.progress.clockPaused = false;
-    screen.setText(Box::txttime, QStringLiteral("0"));
+    screen.setText(Box::time, QStringLiteral("0"));
     screen.setLastSeconds(false);
 
     state.lowestPlayer = searchStrength(state, 999.0f, [](float a, float b) { return a < b; });

@@ -89,19 +89,19 @@ void StartRound(ShowContext& ctx)
 
     LoadRoster(ctx);
     ShowPlayView(screen);
-    screen.setShown(Control::picOngoing, state.statsPanelShown);
+    screen.setShown(Control::statisticsPanel, state.statsPanelShown);
     announceRound(ctx);
     state.firstGame = false;
-    screen.panel(Panel::picbox).ClearPanel();
+    screen.panel(Panel::chain).ClearPanel();
     // Still the last round's figures: they are cleared further down.
     ShowOngoingStats(ctx);
 
-    screen.setEnabled(Control::cmdStart, false);
-    for (Control control : {Control::cmdstop, Control::right, Control::wrong, Control::cmdbank,
-                            Control::Frame3, Control::piclevel, Control::txttime})
+    screen.setEnabled(Control::start, false);
+    for (Control control : {Control::stop, Control::correct, Control::wrong, Control::bank,
+                            Control::outcomeFrame, Control::markerPanel, Control::timeBox})
         screen.setEnabled(control, true);
 
-    state.timeLeft = RoundToInt16(ToNumber(screen.text(Box::txttime)));
+    state.timeLeft = RoundToInt16(ToNumber(screen.text(Box::time)));
     screen.startClock();
     ctx.progress.phase = ShowPhase::Running;
     ++ctx.progress.roundNumber;
@@ -111,7 +111,7 @@ void StartRound(ShowContext& ctx)
     screen.setLastSeconds(InLastSeconds(state.timeLeft));
 
     state.totalBank = foldedTotal(state.totalBank, state.roundBank);
-    screen.panel(Panel::picBank).ClearPanel();
+    screen.panel(Panel::bank).ClearPanel();
     state.roundBank = 0.0f;
     state.chainLevel = 0;
     const int last = LastPlayerPosition(state);

@@ -12,23 +12,25 @@
 
 #include <QString>
 
-// The main window's text panels.
-enum class Panel { picresult, picOngoing, picbox, piclevel, picBank };
+// The main window's text panels. The order is kept by the journal.
+enum class Panel { roster, statistics, chain, marker, bank };
 
-// Its two text boxes: the player box and the time box.
-enum class Box { Text1, txttime };
+// Its two text boxes.
+enum class Box { player, time };
 
-// The controls that the rules show, hide, enable or disable, by their names.
+// The controls that the rules show, hide, enable or disable. The order is kept
+// by the journal.
 enum class Control {
-    picresult, picOngoing, picbox, piclevel, picBank, // text panels
-    Text1, txttime,                                   // text boxes
-    cmdStart, cmdstop, right, wrong, cmdbank,         // buttons
-    Frame3,                                           // the "Outcome" frame
-    imgLogo, imgVelmora,                              // pictures
+    rosterPanel, statisticsPanel, chainPanel, markerPanel, bankPanel, // text panels
+    playerBox, timeBox,                                               // text boxes
+    start, stop, correct, wrong, bank,                                // buttons
+    outcomeFrame,                                                     // the "Outcome" frame
+    logo, hostPicture,                                                // pictures
 };
 
-// The View menu's items that carry a tick.
-enum class MenuTick { logo, Velmora, ongoingstats };
+// The View menu's items that carry a tick: Logo, the host picture's item and
+// Ongoing Stats.
+enum class MenuTick { logo, hostPicture, ongoingStats };
 
 class ShowScreen {
 public:

@@ -1,7 +1,7 @@
 // The roster's shared procedures.
 #include "state/RosterProcedures.h"
 
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "screen/MessageSeam.h"
 #include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
@@ -29,7 +29,7 @@ void LoadRoster(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     ShowRosterView(ctx.screen);
-    PanelSurface& listed = ctx.screen.panel(Panel::picresult);
+    PanelSurface& listed = ctx.screen.panel(Panel::roster);
     listed.ClearPanel();
 
     // A working roster file that has gone missing while the program runs gets
@@ -61,20 +61,20 @@ void LoadRoster(ShowContext& ctx)
 
 void ShowRosterView(ShowScreen& screen)
 {
-    screen.show(Control::picresult);
-    screen.hide(Control::right);
+    screen.show(Control::rosterPanel);
+    screen.hide(Control::correct);
     screen.hide(Control::wrong);
-    screen.hide(Control::cmdbank);
-    screen.hide(Control::Frame3);
-    screen.hide(Control::piclevel);
+    screen.hide(Control::bank);
+    screen.hide(Control::outcomeFrame);
+    screen.hide(Control::markerPanel);
 }
 
 void ShowPlayView(ShowScreen& screen)
 {
-    screen.hide(Control::picresult);
-    screen.show(Control::right);
+    screen.hide(Control::rosterPanel);
+    screen.show(Control::correct);
     screen.show(Control::wrong);
-    screen.show(Control::cmdbank);
-    screen.show(Control::Frame3);
-    screen.show(Control::piclevel);
+    screen.show(Control::bank);
+    screen.show(Control::outcomeFrame);
+    screen.show(Control::markerPanel);
 }

@@ -1,7 +1,7 @@
 // What the main window does when it is created and when it becomes active again.
 #include "state/StartupHandlers.h"
 
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "screen/MessageSeam.h"
 #include "state/RosterProcedures.h"
 #include "state/ShowContext.h"

@@ -10,7 +10,7 @@
 void ShowOngoingStats(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    PanelSurface& panel = ctx.screen.panel(Panel::picOngoing);
+    PanelSurface& panel = ctx.screen.panel(Panel::statistics);
     panel.ClearPanel();
     PrintStatisticsHeading(panel, QStringLiteral("Strength"));
     const int last = LastPlayerPosition(state);

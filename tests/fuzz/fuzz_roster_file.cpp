@@ -4,7 +4,7 @@
 // again gives every plain name back exactly.
 #include "FuzzCheck.h"
 
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "screen/MessageSeam.h"
 
 #include <QDir>

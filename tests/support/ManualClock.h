@@ -2,7 +2,7 @@
 // it on.
 #pragma once
 
-#include "widgets/ClockSource.h"
+#include "console/ClockSource.h"
 
 class ManualClock : public ClockSource {
 public:

@@ -2,7 +2,7 @@
 // repaints.
 #pragma once
 
-#include "widgets/TextPanel.h"
+#include "controls/TextPanel.h"
 
 #include <QList>
 #include <QWidget>

@@ -41,12 +41,12 @@ QStringList RecordedPanel::lineTexts() const
 RecordingScreen::RecordingScreen()
 {
     // As the main window's layout leaves its controls.
-    for (Control hidden : {Control::picresult, Control::picOngoing, Control::imgVelmora})
+    for (Control hidden : {Control::rosterPanel, Control::statisticsPanel, Control::hostPicture})
         m_shown[hidden] = false;
-    for (Control disabled : {Control::cmdstop, Control::right, Control::wrong, Control::cmdbank})
+    for (Control disabled : {Control::stop, Control::correct, Control::wrong, Control::bank})
         m_enabled[disabled] = false;
-    m_texts[Box::txttime] = QStringLiteral("180");
+    m_texts[Box::time] = QStringLiteral("180");
     m_ticked[MenuTick::logo] = true;
-    for (Panel large : {Panel::picbox, Panel::piclevel, Panel::picBank})
+    for (Panel large : {Panel::chain, Panel::marker, Panel::bank})
         m_panels[large].SetPanelFont(13.5, false);
 }

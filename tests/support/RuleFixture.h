@@ -4,7 +4,7 @@
 #pragma once
 
 #include "feed/ShowFeed.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"

@@ -1,7 +1,7 @@
 // Rewrites a working roster file in an endless loop through the program's own
 // store, alternating two rosters, until it is killed. Says "ready" once the first
 // roster is in place.
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "support/CrashRosters.h"
 #include "screen/MessageSeam.h"
 

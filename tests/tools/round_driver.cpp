@@ -27,11 +27,11 @@
 #include "app/QuandrelWindow.h"
 #include "files/DataFolderLock.h"
 #include "files/FolderPath.h"
-#include "files/RosterStore.h"
+#include "state/RosterStore.h"
 #include "journal/JournalWriter.h"
 #include "journal/ShowJournal.h"
-#include "widgets/TextPanel.h"
-#include "widgets/WidgetMessages.h"
+#include "controls/TextPanel.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,9 +11,9 @@
 // Set Players to nineteen names, Add Player "Kim", Save Player List again.
 #include "app/QuandrelWindow.h"
 #include "support/CrashRosters.h"
-#include "widgets/FolderList.h"
-#include "widgets/SaveForm.h"
-#include "widgets/WidgetMessages.h"
+#include "dialogs/FolderList.h"
+#include "dialogs/SaveForm.h"
+#include "dialogs/WidgetMessages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,107 @@
+// Tells a screen reader what changed.
+#include "access/ShowAnnouncer.h"
+
+#include "feed/ShowFeed.h"
+#include "feed/SpokenChange.h"
+#include "console/MainControls.h"
+#include "controls/PanelReading.h"
+#include "access/ScreenReaderNotice.h"
+#include "controls/TextPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace {
+
+QString shownOrHidden(const QString& item, const QWidget* shown)
+{
+    return item + (shown->isHidden() ? QStringLiteral(" hidden.") : QStringLiteral(" shown."));
+}
+
+} // namespace
+
+ShowAnnouncer::ShowAnnouncer(const MainControls& ui, ShowFeed& feed, QObject* parent)
+    : QObject(parent), m_ui(ui), m_feed(feed), m_notice(new ScreenReaderNotice(ui.quandrel->centralWidget()))
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &ShowAnnouncer::announce);
+    QAccessible::installActivationObserver(this);
+    listen(QAccessible::isActive());
+}
+
+ShowAnnouncer::~ShowAnnouncer()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void ShowAnnouncer::accessibilityActiveChanged(bool active)
+{
+    listen(active);
+}
+
+void ShowAnnouncer::listen(bool on)
+{
+    if (on == !m_connections.isEmpty())
+        return;
+    if (!on) {
+        for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+            disconnect(connection);
+        m_connections.clear();
+        m_settle.stop();
+        m_menuWords.clear();
+        return;
+    }
+    // The first snapshot heard is where the announcements start from.
+    m_baseline = true;
+    m_connections.append(connect(&m_feed, &ShowFeed::changed, this, &ShowAnnouncer::heard));
+    // Connected after the window's own handlers, so these run once the handler
+    // of the item is over.
+    for (QAction* item : {m_ui.peopleset, m_ui.peopleadd, m_ui.peopleremove, m_ui.peopleview, m_ui.logo,
+                          m_ui.Velmora, m_ui.ongoingstats})
+        m_connections.append(connect(item, &QAction::triggered, this, [this, item] { afterMenu(item); }));
+}
+
+void ShowAnnouncer::heard(const ShowSnapshot& snapshot)
+{
+    m_now = snapshot;
+    if (m_baseline) {
+        m_said = snapshot;
+        m_baseline = false;
+        return;
+    }
+    m_settle.start();
+}
+
+void ShowAnnouncer::afterMenu(QAction* item)
+{
+    QString words;
+    if (item == m_ui.logo)
+        words = shownOrHidden(QStringLiteral("Logo"), m_ui.imgLogo);
+    else if (item == m_ui.Velmora)
+        words = shownOrHidden(QStringLiteral("Velmora"), m_ui.imgVelmora);
+    else if (item == m_ui.ongoingstats)
+        words = shownOrHidden(QStringLiteral("Ongoing Stats"), m_ui.picOngoing);
+    else if (!m_ui.picresult->isHidden()) {
+        const QString roster = PanelReading(*m_ui.picresult);
+        if (!roster.isEmpty())
+            words = roster + u'.';
+    }
+    if (words.isEmpty())
+        return;
+    m_menuWords.append(words);
+    m_settle.start();
+}
+
+void ShowAnnouncer::announce()
+{
+    QStringList words = m_menuWords;
+    m_menuWords.clear();
+    const QString change = SpokenChange(m_said, m_now);
+    m_said = m_now;
+    if (!change.isEmpty())
+        words.prepend(change);
+    if (!words.isEmpty())
+        m_notice->say(words.join(u' '));
+}

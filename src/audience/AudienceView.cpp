@@ -1,0 +1,182 @@
+// The picture the room sees.
+#include "audience/AudienceView.h"
+
+#include "pictures/HostPicture.h"
+#include "pictures/LogoPicture.h"
+#include "audience/AudienceAccessible.h"
+#include "audience/AudienceLabel.h"
+#include "audience/AudienceList.h"
+#include "audience/AudiencePicture.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The show's colours: the logo's deep blue and light lettering, the chain
+// panel's blue and the bank panel's lavender.
+const QColor kGroundTop(18, 40, 128);
+const QColor kGroundBottom(6, 16, 66);
+const QColor kLettering(246, 248, 255);
+const QColor kCaption(150, 176, 240);
+const QColor kChainBlue(128, 128, 255);
+const QColor kBankLavender(192, 192, 255);
+const QColor kDeepBlue(8, 22, 92);
+const QColor kLastSeconds(255, 84, 84);
+
+const AudienceLook kPlainLook{kLettering, QColor(), QColor(), true};
+const AudienceLook kCaptionLook{kCaption, QColor(), QColor(), false};
+const AudienceLook kMoneyLook{kBankLavender, QColor(), QColor(), true};
+const AudienceLook kRungAhead{kLettering, QColor(), kChainBlue, true};
+const AudienceLook kRungNext{kLettering, QColor(), kLettering, true};
+const AudienceLook kRungReached{kLettering, kChainBlue, QColor(), true};
+const AudienceLook kRungLit{kDeepBlue, kLettering, QColor(), true};
+
+} // namespace
+
+AudienceView::AudienceView(QWidget* parent) : QWidget(parent)
+{
+    AudienceLabelAccessible::installFactory();
+    setObjectName(QStringLiteral("audienceview"));
+    setAccessibleName(QStringLiteral("audience view"));
+    setFocusPolicy(Qt::NoFocus);
+    // The ground is painted whole here; nothing of the window shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_parts[size_t(AudiencePart::Logo)] =
+        new AudiencePicture("audiencelogo", QStringLiteral("logo"), LogoPicture, LogoPictureSize(), this);
+    m_parts[size_t(AudiencePart::Host)] =
+        new AudiencePicture("audiencehost", QStringLiteral("host picture"), HostPicture, HostPictureSize(), this);
+    m_chain = new AudienceList("audiencechain", QStringLiteral("audience chain"), AudienceList::Arrangement::Rungs,
+                               this);
+    m_parts[size_t(AudiencePart::Chain)] = m_chain;
+    m_players = new AudienceList("audienceplayers", QStringLiteral("audience players"),
+                                 AudienceList::Arrangement::Columns, this);
+    m_players->setItemLook(kPlainLook);
+    m_parts[size_t(AudiencePart::Players)] = m_players;
+
+    addLabel(AudiencePart::Message, "audiencemessage", QStringLiteral("audience message"))->setWrap(true);
+    addLabel(AudiencePart::Player, "audienceplayer", QStringLiteral("audience player"));
+    addLabel(AudiencePart::Clock, "audienceclock", QStringLiteral("audience clock"))
+        ->setSizing(AudienceLabel::Sizing::StableDigits);
+    addLabel(AudiencePart::Paused, "audiencepaused", QStringLiteral("audience paused"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::BankCaption, "audiencebankcaption", QStringLiteral("Bank"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::Bank, "audiencebank", QStringLiteral("audience bank"))->setLook(kMoneyLook);
+    addLabel(AudiencePart::TotalCaption, "audiencetotalcaption", QStringLiteral("Total bank"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::Total, "audiencetotal", QStringLiteral("audience total"))->setLook(kMoneyLook);
+    addLabel(AudiencePart::Lowest, "audiencelowest", QStringLiteral("audience lowest"));
+    addLabel(AudiencePart::StrongestCaption, "audiencestrongestcaption", QStringLiteral("The strongest link"))
+        ->setLook(kCaptionLook);
+    addLabel(AudiencePart::Strongest, "audiencestrongest", QStringLiteral("audience strongest"))->setLook(kMoneyLook);
+    for (AudiencePart caption : {AudiencePart::BankCaption, AudiencePart::TotalCaption, AudiencePart::StrongestCaption})
+        label(caption)->setText(label(caption)->accessibleName());
+    for (AudiencePart money : {AudiencePart::Bank, AudiencePart::Total})
+        label(money)->setSizing(AudienceLabel::Sizing::StableDigits);
+
+    m_chain->setItems(QStringList(kChainRungs, QString()));
+    showScene(m_scene);
+}
+
+AudienceLabel* AudienceView::addLabel(AudiencePart which, const char* name, const QString& accessibleName)
+{
+    auto* added = new AudienceLabel(name, accessibleName, this);
+    added->setLook(kPlainLook);
+    m_parts[size_t(which)] = added;
+    return added;
+}
+
+AudienceLabel* AudienceView::label(AudiencePart which) const
+{
+    return qobject_cast<AudienceLabel*>(m_parts[size_t(which)]);
+}
+
+void AudienceView::showScene(const AudienceScene& scene)
+{
+    if (m_shownOnce && scene == m_scene)
+        return;
+    const bool restaged = !m_shownOnce || scene.stage != m_scene.stage;
+    m_scene = scene;
+    m_shownOnce = true;
+
+    m_chain->setItems(QStringList(scene.chain.begin(), scene.chain.end()));
+    colourChain();
+    m_players->setItems(scene.players);
+    label(AudiencePart::Message)->setText(scene.message);
+    label(AudiencePart::Player)->setText(scene.player);
+    AudienceLabel* clock = label(AudiencePart::Clock);
+    clock->setText(scene.clock);
+    clock->setLook({scene.clockWarning ? kLastSeconds : kLettering, QColor(), QColor(), true});
+    label(AudiencePart::Paused)->setText(scene.clockPaused ? QStringLiteral("paused") : QString());
+    label(AudiencePart::Bank)->setText(scene.bank);
+    label(AudiencePart::Total)->setText(scene.total);
+    label(AudiencePart::Lowest)->setText(scene.lowest);
+    label(AudiencePart::Strongest)->setText(scene.strongest);
+
+    // The banner above a round is quieter than an announcement on its own.
+    label(AudiencePart::Message)->setLook(scene.stage == AudienceStage::Round ? kMoneyLook : kPlainLook);
+    if (restaged)
+        placeParts();
+    else
+        showStrongestCaption(LayOutAudience(m_scene.stage, size()));
+}
+
+void AudienceView::showStrongestCaption(const AudienceLayout& layout)
+{
+    // No caption over an empty place while the strongest link is not chosen.
+    label(AudiencePart::StrongestCaption)
+        ->setVisible(layout.shows(AudiencePart::StrongestCaption) && !m_scene.strongest.isEmpty());
+}
+
+void AudienceView::colourChain()
+{
+    const int lit = m_scene.litRung();
+    const bool running = m_scene.stage == AudienceStage::Round;
+    for (int rung = 0; rung < kChainRungs; ++rung) {
+        AudienceLook look = kRungAhead;
+        if (rung == lit)
+            look = kRungLit;
+        else if (lit >= 0 && rung > lit)
+            look = kRungReached;
+        else if (running && rung == kChainRungs - 1 - m_scene.chainLevel)
+            look = kRungNext; // what the next correct answer reaches
+        m_chain->item(rung)->setLook(look);
+    }
+    m_chain->setSelected(lit);
+}
+
+void AudienceView::placeParts()
+{
+    const AudienceLayout layout = LayOutAudience(m_scene.stage, size());
+    for (int index = 0; index < kAudienceParts; ++index) {
+        QWidget* widget = m_parts[size_t(index)];
+        const QRect place = layout.places[size_t(index)];
+        if (!place.isEmpty())
+            widget->setGeometry(place);
+        widget->setVisible(!place.isEmpty());
+    }
+    showStrongestCaption(layout);
+    if (layout.shows(AudiencePart::Message)) {
+        // An announcement alone may be large; over a round or a verdict it is a heading.
+        const int areaHeight = AudienceStageArea(size()).height();
+        const bool alone = m_scene.stage == AudienceStage::Announcement || m_scene.stage == AudienceStage::Farewell;
+        label(AudiencePart::Message)->setLargestPixelSize(int(areaHeight * (alone ? 0.13 : 0.065)));
+    }
+    update();
+}
+
+void AudienceView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeParts();
+}
+
+void AudienceView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, kGroundTop);
+    ground.setColorAt(1, kGroundBottom);
+    for (const QRect& band : event->region())
+        painter.fillRect(band, ground);
+}

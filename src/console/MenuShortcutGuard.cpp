@@ -1,0 +1,33 @@
+// Lets the menu shortcuts of a window win over a text box's own use of the same keys.
+#include "console/MenuShortcutGuard.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+MenuShortcutGuard::MenuShortcutGuard(QWidget* window) : QObject(window), m_window(window)
+{
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+}
+
+bool MenuShortcutGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : m_window->findChildren<QAction*>()) {
+            if (!action->isEnabled())
+                continue;
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                    // Not taken by the text box: the menu's shortcut runs instead.
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,9 +1,0 @@
-// Builds the main window "The Quandrel": every control at its place and size,
-// with its name, caption, font, colour, initial state and keyboard order.
-#pragma once
-
-#include "widgets/MainControls.h"
-
-class QMainWindow;
-
-MainControls BuildMainWindow(QMainWindow* window);

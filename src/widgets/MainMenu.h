@@ -1,8 +1,0 @@
-// Builds the main window's menu bar: Players, Saved, Round, View and About.
-#pragma once
-
-#include "widgets/MainControls.h"
-
-class QMainWindow;
-
-void BuildMainMenu(QMainWindow* window, MainControls& ui);
