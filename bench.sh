@@ -18,13 +18,10 @@
 set -eu
 cd "$(dirname "$0")"
 
-# Chromium, and Node.js with npm unless some are installed, for the browser scoreboard's pages.
-browser="chromium"
-command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || browser="$browser nodejs npm"
-tools/install-deps.sh libbenchmark-dev $browser
+# Chromium, driven through chromedriver by Python's selenium, for the browser scoreboard's pages.
+tools/install-deps.sh libbenchmark-dev python3 chromium chromium-driver python3-selenium
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
-tests/tools/browser-tools.sh build-bench/browser-tools >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 echo "== 1. Handlers"
@@ -46,4 +43,4 @@ echo "== 6. Journal"
 build-bench/bench/bench_journal
 echo
 echo "== 7. Browser scoreboard"
-PLAYWRIGHT_CORE="$(pwd)/build-bench/browser-tools/node_modules/playwright-core" build-bench/bench/bench_scoreboard
+build-bench/bench/bench_scoreboard

@@ -16,13 +16,10 @@ case "$mode" in
   *) echo "usage: $0 [--reliability]" >&2; exit 2 ;;
 esac
 
-# The browser scoreboard's test: Debian's Chromium, driven from Node.js (Debian's,
-# with npm, unless some are installed) by playwright-core, which the test
-# fetches from npm into the build tree.
-browser="chromium"
-command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || browser="$browser nodejs npm"
+# The browser scoreboard's test drives Debian's Chromium through its chromedriver
+# (of the same version) with Python's selenium.
 tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core \
-  python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream $browser
+  python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream chromium chromium-driver python3-selenium
 jobs="$(nproc)"
 fuzz_seconds="${QUANDREL_FUZZ_SECONDS:-20}"
 logs=build-logs

@@ -128,15 +128,17 @@ PageRun runPages(BenchShow& show, BrowserScoreboard& scoreboard, PublishTimer& t
     QProcess socketPages;
     if (readers > 0)
         startSocketPages(socketPages, scoreboard, readers);
-    QProcess node;
-    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    node.start(QStringLiteral("node"), {QStringLiteral(QUANDREL_BENCH_DIR "/scoreboard-pages.cjs"),
-                                        scoreboard.server().scoreboardLink().toString(), QString::number(pages)});
+    // The pages' driver, on Debian's Python beside python3-selenium.
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(QUANDREL_BENCH_DIR "/scoreboard-pages.py"),
+                   scoreboard.server().scoreboardLink().toString(), QString::number(pages)});
     QElapsedTimer waited;
     waited.start();
-    while (!node.canReadLine() && node.state() != QProcess::NotRunning && waited.elapsed() < 120000)
+    while (!browser.canReadLine() && browser.state() != QProcess::NotRunning && waited.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (node.readLine().trimmed() != "ready") {
+    if (browser.readLine().trimmed() != "ready") {
         std::printf("the pages did not open\n");
         return run;
     }
@@ -172,11 +174,11 @@ PageRun runPages(BenchShow& show, BrowserScoreboard& scoreboard, PublishTimer& t
         settleFor(kSpacingMs);
     }
     settleFor(1000);
-    node.write(QJsonDocument(judged).toJson(QJsonDocument::Compact) + '\n');
+    browser.write(QJsonDocument(judged).toJson(QJsonDocument::Compact) + '\n');
     waited.restart();
-    while (!node.canReadLine() && waited.elapsed() < 60000)
+    while (!browser.canReadLine() && waited.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QJsonArray delays = QJsonDocument::fromJson(node.readLine()).array();
+    const QJsonArray delays = QJsonDocument::fromJson(browser.readLine()).array();
     for (const QJsonValue& judgement : delays) {
         std::vector<double> received;
         std::vector<double> shown;
@@ -194,10 +196,10 @@ PageRun runPages(BenchShow& show, BrowserScoreboard& scoreboard, PublishTimer& t
         run.lastShown.push_back(*std::max_element(shown.begin(), shown.end()));
         run.lastReceived.push_back(*std::max_element(received.begin(), received.end()));
     }
-    node.write("quit\n");
-    node.closeWriteChannel();
-    if (!node.waitForFinished(30000))
-        node.kill();
+    browser.write("quit\n");
+    browser.closeWriteChannel();
+    if (!browser.waitForFinished(30000))
+        browser.kill();
     show.ui().cmdstop->click();
     show.messages().clear();
     if (readers > 0) {

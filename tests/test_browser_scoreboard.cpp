@@ -1,11 +1,11 @@
 // The browser scoreboard in a real browser: served on the loopback address by
 // the Browser Scoreboard window, its two pages opened in headless Chromium
-// (driven by tests/tools/scoreboard-browser.cjs), a scripted round played on
-// the real window with each page checked after every step against what the
-// main window shows; the pages fitting screens from a phone to a 4K
-// television; a page reconnecting by itself when serving stops and starts
-// again; neither a page of another origin nor a link without its key
-// reading anything; and New Links stopping the pages of the old ones.
+// (driven through chromedriver by tests/tools/scoreboard-browser.py), a
+// scripted round played on the real window with each page checked after every
+// step against what the main window shows; the pages fitting screens from a
+// phone to a 4K television; a page reconnecting by itself when serving stops
+// and starts again; neither a page of another origin nor a link without its
+// key reading anything; and New Links stopping the pages of the old ones.
 #include "feed/AudienceText.h"
 #include "feed/RunHandler.h"
 #include "round/RoundClock.h"
@@ -40,8 +40,9 @@ public:
     bool start()
     {
         const QString source = qEnvironmentVariable("QUANDREL_SOURCE_DIR");
-        m_process.setProgram(QStringLiteral("node"));
-        m_process.setArguments({source + QStringLiteral("/tests/tools/scoreboard-browser.cjs")});
+        // Debian's Python, beside which python3-selenium is installed.
+        m_process.setProgram(QStringLiteral("/usr/bin/python3"));
+        m_process.setArguments({source + QStringLiteral("/tests/tools/scoreboard-browser.py")});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         return m_process.waitForStarted(10000);
