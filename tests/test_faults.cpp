@@ -69,7 +69,8 @@ void FaultsTest::readOnlyDataFolderAtStartUp()
     QVERIFY(mount.makeReadOnly());
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, folder + QStringLiteral("/quandrel.txt"));
+    Show show(messages, folder + QStringLiteral("/quandrel.txt"));
+    QuandrelWindow window(show);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.controls().picresult->isHidden());

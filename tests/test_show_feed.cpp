@@ -1,6 +1,7 @@
 // The feed of the show: after every handler and clock tick one snapshot of
 // what the audience can see, agreeing with the show's record; announcements
 // published while their message is open.
+#include "feed/RunHandler.h"
 #include "feed/ShowFeed.h"
 #include "roster/AddPlayer.h"
 #include "roster/RemovePlayer.h"
@@ -132,13 +133,18 @@ void ShowFeedTest::announcementsAreOutBeforeTheirMessage()
 
 void ShowFeedTest::nothingIsTakenWithoutListeners()
 {
+    // A feed of its own beside the show's, which its history and evening's
+    // record always listen to.
     RuleFixture show(CrLfLines({"Dee"}));
-    show.run(StartRound);
-    QCOMPARE(show.feed().published(), quint64(0));
+    ShowFeed feed;
+    ShowContext ctx{show.state(), show.progress(), show.ctx().screen, show.ctx().board,
+                    show.ctx().messages, show.ctx().store, feed, show.rosterPath()};
+    RunHandler(ctx, StartRound);
+    QCOMPARE(feed.published(), quint64(0));
     QObject listener;
-    QObject::connect(&show.feed(), &ShowFeed::changed, &listener, [] {});
-    show.run(AnswerCorrect);
-    QCOMPARE(show.feed().published(), quint64(1));
+    QObject::connect(&feed, &ShowFeed::changed, &listener, [] {});
+    RunHandler(ctx, AnswerCorrect);
+    QCOMPARE(feed.published(), quint64(1));
 }
 
 QTEST_MAIN(ShowFeedTest)

@@ -109,7 +109,8 @@ void StartupTest::unusableFolderStillOpensAndSaysSoOnce()
     QTemporaryDir dir;
     WriteBytes(dir.filePath(QStringLiteral("blocked")), "x");
     ScriptedMessages messages;
-    QuandrelWindow window(messages, dir.filePath(QStringLiteral("blocked/quandrel.txt")));
+    Show show(messages, dir.filePath(QStringLiteral("blocked/quandrel.txt")));
+    QuandrelWindow window(show);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.controls().picresult->isHidden());

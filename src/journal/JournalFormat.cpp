@@ -316,7 +316,7 @@ void readPanel(JournalBodyReader& in, PanelPrint& print)
     print.bold = in.flag();
 }
 
-void writeScreen(JournalBodyWriter& out, const ShownScreen& screen)
+void writeScreen(JournalBodyWriter& out, const Board& screen, int clockMsGone)
 {
     for (const PanelPrint& panel : screen.panels)
         writePanel(out, panel);
@@ -325,10 +325,10 @@ void writeScreen(JournalBodyWriter& out, const ShownScreen& screen)
     out.flags(screen.shown);
     out.flags(screen.enabled);
     out.flags(screen.ticked);
-    out.int32(screen.clockMsGone);
+    out.int32(clockMsGone);
 }
 
-void readScreen(JournalBodyReader& in, ShownScreen& screen)
+void readScreen(JournalBodyReader& in, Board& screen, int& clockMsGone)
 {
     for (PanelPrint& panel : screen.panels)
         readPanel(in, panel);
@@ -337,7 +337,7 @@ void readScreen(JournalBodyReader& in, ShownScreen& screen)
     in.flags(screen.shown);
     in.flags(screen.enabled);
     in.flags(screen.ticked);
-    screen.clockMsGone = in.int32(0, 999);
+    clockMsGone = in.int32(0, 999);
 }
 
 void writeRecord(JournalBodyWriter& out, const EveningRecord& record)
@@ -415,7 +415,7 @@ QByteArray EncodeJournalBody(const JournalEntry& entry)
     out.flag(entry.finished);
     writeState(out, entry.state);
     writeProgress(out, entry.progress);
-    writeScreen(out, entry.screen);
+    writeScreen(out, entry.board, entry.clockMsGone);
     writeRecord(out, entry.record);
     return body;
 }
@@ -428,7 +428,7 @@ JournalReading DecodeJournalBody(const QByteArray& body)
     entry.finished = in.flag();
     readState(in, entry.state);
     readProgress(in, entry.progress);
-    readScreen(in, entry.screen);
+    readScreen(in, entry.board, entry.clockMsGone);
     readRecord(in, entry.record, entry.progress.roundEnded);
     checkTogether(in, entry);
     reading.fault = in.finish();
