@@ -28,7 +28,6 @@ public:
     ScoreboardWindow* window() const { return m_window; }
     void openWindow();
 
-    bool wantsServing() const { return m_wanted; }
     ScoreboardReach reach() const { return m_place.reach; }
     quint16 port() const { return m_place.port; }
 
