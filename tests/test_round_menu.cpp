@@ -80,14 +80,6 @@ struct WindowRound {
     MainControls& ui() { return show.ui(); }
 };
 
-QStringList twentyNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names.append(QStringLiteral("Player %1").arg(i));
-    return names;
-}
-
 } // namespace
 
 class RoundMenuTest : public QObject {
@@ -212,8 +204,8 @@ void RoundMenuTest::undoAndRedoAtRandomPointsPutBackWhatWasShown_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("seed");
     QTest::newRow("3 players") << QStringList{"Dee", "Raj", "Lou"} << 3;
-    QTest::newRow("20 players") << twentyNames() << 20;
-    QTest::newRow("20 players, another game") << twentyNames() << 2020;
+    QTest::newRow("20 players") << TwentyNames() << 20;
+    QTest::newRow("20 players, another game") << TwentyNames() << 2020;
 }
 
 void RoundMenuTest::undoAndRedoAtRandomPointsPutBackWhatWasShown()
