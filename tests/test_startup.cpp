@@ -116,10 +116,8 @@ void StartupTest::unusableFolderStillOpensAndSaysSoOnce()
     QTRY_VERIFY(!window.controls().picresult->isHidden());
     LoadRoster(window.context());
 
-    QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(messages.messages()[0].title, QStringLiteral("Error"));
-    QCOMPARE(messages.messages()[0].icon, MessageIcon::Error);
-    QVERIFY(messages.messages()[0].text.contains(dir.filePath(QStringLiteral("blocked"))));
+    const QString wrong = NotOneError(messages.messages(), {dir.filePath(QStringLiteral("blocked"))});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(window.showState().playerCount, qint16(0));
     QVERIFY(window.showState().firstGame);
 }

@@ -1,5 +1,9 @@
-// The three windows as laid out: names, kinds, captions, places, sizes, fonts,
-// colours, initial states, keyboard order, menus, and what screen readers see.
+// The three windows as laid out: names, kinds, captions, fonts, colours,
+// initial states, keyboard order, menus, and what screen readers see; and the
+// layout's outcome rather than its figures: in every view the controls shown
+// stand apart (a frame holding its own), captions fit their controls, the
+// maximised window shows every control whole, and the dialogs' parts stand
+// in their order.
 #include "dialogs/LoadForm.h"
 #include "dialogs/SaveForm.h"
 #include "state/RosterProcedures.h"
@@ -10,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +22,89 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// What a control shows as its caption, without the access key's mark.
+QString captionOf(QWidget* control)
+{
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return QString(button->text()).remove(u'&');
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return frame->title();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->pixmap().isNull() ? label->text() : QString();
+    return QString();
+}
+
+// The controls shown on a window's surface or a dialog.
+QList<QWidget*> shownControls(QWidget* parent)
+{
+    QList<QWidget*> shown;
+    for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && !control->isWindow())
+            shown.append(control);
+    return shown;
+}
+
+// Empty when no two of the controls cover each other: they meet at most along
+// an edge a pixel wide (the twips of the old layout round so), or one is a
+// frame that holds the other whole. Otherwise the first two that do.
+QString overlapping(const QList<QWidget*>& controls)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRect a = controls[i]->geometry();
+            const QRect b = controls[j]->geometry();
+            const QRect both = a.intersected(b);
+            if (both.width() <= 1 || both.height() <= 1)
+                continue;
+            const bool held = (qobject_cast<QGroupBox*>(controls[i]) && a.contains(b))
+                || (qobject_cast<QGroupBox*>(controls[j]) && b.contains(a));
+            if (!held)
+                return controls[i]->objectName() + QStringLiteral(" and ") + controls[j]->objectName();
+        }
+    return QString();
+}
+
+// Empty when each control's caption and text fit within it in its own font
+// (a button's with room for its frame, a box's line as tall as the font);
+// otherwise the first that does not.
+QString unfitting(const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        const QFontMetrics metrics(control->font());
+        const QString caption = captionOf(control);
+        int room = control->width();
+        if (qobject_cast<QPushButton*>(control))
+            room -= 4;
+        else if (qobject_cast<QGroupBox*>(control))
+            room -= 16;
+        if (!caption.isEmpty() && metrics.horizontalAdvance(caption) > room)
+            return control->objectName() + QStringLiteral(": \"") + caption + u'"';
+        const bool oneLine = qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control)
+            || (qobject_cast<QLabel*>(control) && !caption.isEmpty());
+        if (oneLine && control->height() < metrics.height())
+            return control->objectName() + QStringLiteral(": too low for its font");
+    }
+    return QString();
+}
+
+// Empty when the controls lie whole within `within`, stand apart and fit
+// their captions; otherwise the first fault.
+QString layoutFault(QWidget* within, const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls)
+        if (!within->rect().contains(control->geometry()))
+            return control->objectName() + QStringLiteral(" is not whole within ") + within->objectName();
+    const QString overlap = overlapping(controls);
+    return overlap.isEmpty() ? unfitting(controls) : overlap;
+}
+
+} // namespace
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
@@ -27,6 +113,8 @@ private slots:
     void cleanupTestCase();
     void mainControls_data();
     void mainControls();
+    void captionsFitTheirControls();
+    void framesHoldTheirControls();
     void fontsAndColours();
     void picturesAreDrawnAtTheirSize();
     void keyboardOrder();
@@ -39,6 +127,10 @@ private slots:
     void loadDialogLayout();
     void dialogsOpenOnceWithoutBlocking();
     void screenReadersSeeNamesAndPanelText();
+    // Last: each opens windows of its own beside the one above.
+    void controlsStandApartInEveryView_data();
+    void controlsStandApartInEveryView();
+    void maximisedWindowShowsEveryControlWhole();
 
 private:
     std::unique_ptr<ShowFixture> m_show;
@@ -60,42 +152,40 @@ void WindowLayoutTest::mainControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("accessibleName");
 
-    auto row = [](const char* name, const char* kind, const char* caption, QRect twips, bool shown,
-                  bool enabled, const char* accessible) {
+    auto row = [](const char* name, const char* kind, const char* caption, bool shown, bool enabled,
+                  const char* accessible) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(caption) << twips << shown << enabled
-                            << QString::fromLatin1(accessible);
+                            << QString::fromLatin1(caption) << shown << enabled << QString::fromLatin1(accessible);
     };
     // Shown as after start-up: the roster view.
-    row("piclevel", "TextPanel", "", QRect(1200, 120, 495, 6375), false, true, "marker panel");
-    row("Command3", "QPushButton", "&Total", QRect(1320, 6480, 735, 615), true, true, "Total");
-    row("Command2", "QPushButton", "- 10 seconds", QRect(2760, 6840, 1215, 375), true, true, "- 10 seconds");
-    row("Command1", "QPushButton", "3 minutes", QRect(2760, 6360, 975, 375), true, true, "3 minutes");
-    row("txttime", "QLineEdit", "180", QRect(4200, 6360, 735, 495), true, true, "time box");
-    row("cmdstop", "QPushButton", "S&top", QRect(3480, 1800, 1215, 495), true, false, "Stop");
-    row("cmdbank", "QPushButton", "&Bank", QRect(2160, 3480, 3855, 495), false, false, "Bank");
-    row("wrong", "QPushButton", "&Wrong", QRect(4200, 2880, 1815, 495), false, false, "Wrong");
-    row("right", "QPushButton", "&Correct", QRect(2160, 2880, 1815, 495), false, false, "Correct");
-    row("picBank", "TextPanel", "", QRect(120, 6480, 1095, 615), true, true, "bank panel");
-    row("picbox", "TextPanel", "", QRect(120, 120, 1095, 6345), true, true, "chain panel");
-    row("cmdExit", "QPushButton", "E&xit", QRect(4920, 1800, 1215, 495), true, true, "Exit");
-    row("cmdStart", "QPushButton", "&Start", QRect(2160, 1800, 1215, 495), true, true, "Start");
-    row("Text1", "QLineEdit", "", QRect(2160, 360, 3615, 495), true, true, "player box");
-    row("Frame1", "QGroupBox", "Player", QRect(1920, 0, 4215, 1095), true, true, "Player");
-    row("Frame2", "QGroupBox", "", QRect(1920, 1560, 4335, 855), true, true, "Round");
-    row("Frame3", "QGroupBox", "Outcome", QRect(2040, 2640, 4215, 1455), false, true, "Outcome");
-    row("picresult", "TextPanel", "", QRect(1320, 2520, 5175, 3495), true, true, "roster panel");
-    row("Frame4", "QGroupBox", "Time", QRect(2520, 6120, 2535, 1215), true, true, "Time");
-    row("picOngoing", "TextPanel", "", QRect(6720, 2520, 5175, 3495), false, true, "statistics panel");
-    row("imgVelmora", "QLabel", "", QRect(7920, 2760, 3000, 2970), false, true, "host picture");
-    row("imgLogo", "QLabel", "", QRect(8280, 0, 2250, 2310), true, true, "logo picture");
-    row("Label1", "QLabel", "Seconds", QRect(5280, 6360, 1095, 375), true, true, "Seconds");
-    row("Labelbank", "QLabel", "Bank", QRect(360, 7080, 855, 615), true, true, "Bank");
+    row("piclevel", "TextPanel", "", false, true, "marker panel");
+    row("Command3", "QPushButton", "&Total", true, true, "Total");
+    row("Command2", "QPushButton", "- 10 seconds", true, true, "- 10 seconds");
+    row("Command1", "QPushButton", "3 minutes", true, true, "3 minutes");
+    row("txttime", "QLineEdit", "180", true, true, "time box");
+    row("cmdstop", "QPushButton", "S&top", true, false, "Stop");
+    row("cmdbank", "QPushButton", "&Bank", false, false, "Bank");
+    row("wrong", "QPushButton", "&Wrong", false, false, "Wrong");
+    row("right", "QPushButton", "&Correct", false, false, "Correct");
+    row("picBank", "TextPanel", "", true, true, "bank panel");
+    row("picbox", "TextPanel", "", true, true, "chain panel");
+    row("cmdExit", "QPushButton", "E&xit", true, true, "Exit");
+    row("cmdStart", "QPushButton", "&Start", true, true, "Start");
+    row("Text1", "QLineEdit", "", true, true, "player box");
+    row("Frame1", "QGroupBox", "Player", true, true, "Player");
+    row("Frame2", "QGroupBox", "", true, true, "Round");
+    row("Frame3", "QGroupBox", "Outcome", false, true, "Outcome");
+    row("picresult", "TextPanel", "", true, true, "roster panel");
+    row("Frame4", "QGroupBox", "Time", true, true, "Time");
+    row("picOngoing", "TextPanel", "", false, true, "statistics panel");
+    row("imgVelmora", "QLabel", "", false, true, "host picture");
+    row("imgLogo", "QLabel", "", true, true, "logo picture");
+    row("Label1", "QLabel", "Seconds", true, true, "Seconds");
+    row("Labelbank", "QLabel", "Bank", true, true, "Bank");
 }
 
 void WindowLayoutTest::mainControls()
@@ -103,7 +193,6 @@ void WindowLayoutTest::mainControls()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, caption);
-    QFETCH(QRect, twips);
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     QFETCH(QString, accessibleName);
@@ -111,8 +200,6 @@ void WindowLayoutTest::mainControls()
     auto* control = m_show->window().findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(control->geometry(), pixels);
     QCOMPARE(!control->isHidden(), shown);
     QCOMPARE(control->isEnabled(), enabled);
     QCOMPARE(control->accessibleName(), accessibleName);
@@ -124,6 +211,86 @@ void WindowLayoutTest::mainControls()
         QCOMPARE(frame->title(), caption);
     else if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull())
         QCOMPARE(label->text(), caption);
+}
+
+void WindowLayoutTest::controlsStandApartInEveryView_data()
+{
+    // What the quiz master can bring about: the views of the roster and of a
+    // round, each with the logo, the host picture (beside the logo), the
+    // statistics panel, or none of them.
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<QString>("view");
+    for (const bool round : {false, true})
+        for (const char* view : {"logo", "host", "statistics", "nothing"})
+            QTest::addRow("%s, %s", round ? "round" : "roster", view) << round << QString::fromLatin1(view);
+}
+
+void WindowLayoutTest::controlsStandApartInEveryView()
+{
+    QFETCH(bool, round);
+    QFETCH(QString, view);
+    // Shown, not waited for to become active: the window of the other tests
+    // stays open beside it.
+    ShowFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    show.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&show.window()));
+    MainControls& ui = show.ui();
+    if (round)
+        ui.cmdStart->click();
+    if (view == QLatin1String("host"))
+        ui.Velmora->trigger();
+    else if (view == QLatin1String("statistics"))
+        ui.ongoingstats->trigger();
+    else if (view == QLatin1String("nothing"))
+        ui.logo->trigger();
+    QCOMPARE(!ui.Frame3->isHidden(), round);
+    QCOMPARE(!ui.imgLogo->isHidden(), view == QLatin1String("logo") || view == QLatin1String("host"));
+    QCOMPARE(!ui.imgVelmora->isHidden(), view == QLatin1String("host"));
+    QCOMPARE(!ui.picOngoing->isHidden(), view == QLatin1String("statistics"));
+
+    const QList<QWidget*> shown = shownControls(ui.quandrel->centralWidget());
+    QVERIFY(shown.size() > 10);
+    const QString overlap = overlapping(shown);
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+}
+
+void WindowLayoutTest::captionsFitTheirControls()
+{
+    QWidget* surface = m_show->ui().quandrel->centralWidget();
+    const QList<QWidget*> controls = surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QString unfit = unfitting(controls);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+}
+
+void WindowLayoutTest::framesHoldTheirControls()
+{
+    MainControls& ui = m_show->ui();
+    const QList<std::pair<QGroupBox*, QList<QWidget*>>> frames = {
+        {ui.Frame1, {ui.Text1}},
+        {ui.Frame2, {ui.cmdStart, ui.cmdstop, ui.cmdExit}},
+        {ui.Frame3, {ui.right, ui.wrong, ui.cmdbank}},
+        {ui.Frame4, {ui.txttime, ui.Command1, ui.Command2}},
+    };
+    for (const auto& [frame, held] : frames)
+        for (QWidget* control : held)
+            QVERIFY2(frame->geometry().contains(control->geometry()),
+                     qPrintable(frame->objectName() + u' ' + control->objectName()));
+}
+
+void WindowLayoutTest::maximisedWindowShowsEveryControlWhole()
+{
+    // The show runs maximised: there every control, the statistics panel and
+    // the pictures included, stands whole within the window.
+    ShowFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    show.window().resize(show.window().screen()->availableGeometry().size());
+    show.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&show.window()));
+    QWidget* surface = show.ui().quandrel->centralWidget();
+    for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("background"))
+            continue;
+        QVERIFY2(surface->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
 }
 
 void WindowLayoutTest::fontsAndColours()
@@ -296,13 +463,24 @@ void WindowLayoutTest::saveDialogLayout()
     QVERIFY(QTest::qWaitForWindowActive(form));
     const SaveFormControls& ui = form->controls();
     QCOMPARE(form->windowTitle(), QStringLiteral("Save"));
-    QCOMPARE(form->size(), QSize(330, 197));
-    QCOMPARE(ui.picPath->geometry(), QRect(0, 168, 329, 25));
-    QCOMPARE(ui.cmdcancel->geometry(), QRect(240, 128, 81, 33));
-    QCOMPARE(ui.cmdsave->geometry(), QRect(152, 128, 81, 33));
-    QCOMPARE(ui.Dir1->geometry(), QRect(8, 8, 137, 156));
-    QCOMPARE(ui.txtname->geometry(), QRect(160, 88, 137, 25));
-    QCOMPARE(ui.Label1->geometry(), QRect(152, 48, 89, 25));
+    // The folder list on the left; on its right the name under its label,
+    // then Save beside Cancel; the path line along the bottom, as wide as the
+    // dialog.
+    const QList<QWidget*> shown = shownControls(form);
+    QCOMPARE(shown.size(), 6);
+    const QString fault = layoutFault(form, shown);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (QWidget* right : {static_cast<QWidget*>(ui.Label1), static_cast<QWidget*>(ui.txtname),
+                           static_cast<QWidget*>(ui.cmdsave)})
+        QVERIFY2(ui.Dir1->geometry().right() < right->geometry().left(), qPrintable(right->objectName()));
+    QVERIFY(ui.Label1->geometry().bottom() < ui.txtname->geometry().top());
+    QVERIFY(ui.txtname->geometry().bottom() < ui.cmdsave->geometry().top());
+    QCOMPARE(ui.cmdsave->geometry().top(), ui.cmdcancel->geometry().top());
+    QVERIFY(ui.cmdsave->geometry().right() < ui.cmdcancel->geometry().left());
+    for (QWidget* above : shown)
+        if (above != ui.picPath)
+            QVERIFY2(above->geometry().bottom() < ui.picPath->geometry().top(), qPrintable(above->objectName()));
+    QVERIFY(ui.picPath->width() >= form->width() - 2);
     QCOMPARE(ui.cmdsave->text(), QStringLiteral("Save"));
     QCOMPARE(ui.cmdcancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(ui.Label1->text(), QStringLiteral("Name"));
@@ -323,11 +501,16 @@ void WindowLayoutTest::loadDialogLayout()
     QVERIFY(QTest::qWaitForWindowActive(form));
     const LoadFormControls& ui = form->controls();
     QCOMPARE(form->windowTitle(), QStringLiteral("Load"));
-    QCOMPARE(form->size(), QSize(323, 171));
-    QCOMPARE(ui.File1->geometry(), QRect(152, 16, 137, 97));
-    QCOMPARE(ui.cmdload->geometry(), QRect(64, 128, 81, 33));
-    QCOMPARE(ui.cmdcancel->geometry(), QRect(152, 128, 81, 33));
-    QCOMPARE(ui.Dir1->geometry(), QRect(16, 16, 113, 96));
+    // The folder list beside the file list, Load beside Cancel below them.
+    const QList<QWidget*> shown = shownControls(form);
+    QCOMPARE(shown.size(), 4);
+    const QString fault = layoutFault(form, shown);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(ui.Dir1->geometry().right() < ui.File1->geometry().left());
+    QCOMPARE(ui.cmdload->geometry().top(), ui.cmdcancel->geometry().top());
+    QVERIFY(ui.cmdload->geometry().right() < ui.cmdcancel->geometry().left());
+    for (QWidget* list : {static_cast<QWidget*>(ui.Dir1), static_cast<QWidget*>(ui.File1)})
+        QVERIFY(list->geometry().bottom() < ui.cmdload->geometry().top());
     QCOMPARE(ui.File1->pattern(), QStringLiteral("*.txt"));
     QCOMPARE(ui.File1->path(), ui.Dir1->path());
     QCOMPARE(ui.File1->selectedName(), QString());

@@ -14,10 +14,17 @@
 
 namespace {
 
+// The header: the mark, then the version (4 bytes), the entry's number (8
+// bytes, at kJournalNumberOffset) and the body's length (4 bytes), all
+// big-endian.
 constexpr char kJournalMark[] = "QNDRJRNL";
 constexpr int kJournalMarkBytes = 8;
+constexpr int kJournalVersionOffset = kJournalMarkBytes;
+constexpr int kJournalBodyBytesOffset = kJournalNumberOffset + 8;
 constexpr int kJournalHeaderBytes = 24;
 constexpr int kJournalHashBytes = 32;
+static_assert(kJournalNumberOffset == kJournalVersionOffset + 4);
+static_assert(kJournalHeaderBytes == kJournalBodyBytesOffset + 4);
 
 // What the show ever makes, with room to spare: a panel holds a few dozen
 // lines of at most five items; a text is a name (cut at a mebibyte when read)
@@ -474,11 +481,11 @@ JournalReading DecodeJournal(const QByteArray& bytes)
         reading.fault = JournalFault::Damaged;
         return reading;
     }
-    if (qFromBigEndian<quint32>(bytes.constData() + kJournalMarkBytes) != kJournalVersion) {
+    if (qFromBigEndian<quint32>(bytes.constData() + kJournalVersionOffset) != kJournalVersion) {
         reading.fault = JournalFault::OtherVersion;
         return reading;
     }
-    const quint64 bodyBytes = qFromBigEndian<quint32>(bytes.constData() + 20);
+    const quint64 bodyBytes = qFromBigEndian<quint32>(bytes.constData() + kJournalBodyBytesOffset);
     const quint64 whole = kJournalHeaderBytes + bodyBytes + kJournalHashBytes;
     if (whole != quint64(size)) {
         reading.fault = whole > quint64(size) ? JournalFault::CutShort : JournalFault::Damaged;
