@@ -1,6 +1,6 @@
-// The three windows as laid out: names, kinds, captions, fonts, colours,
-// initial states, keyboard order, menus, and what screen readers see; and the
-// layout's outcome rather than its figures: in every view the controls shown
+// The three windows as laid out: names, kinds, captions, places, sizes, fonts,
+// colours, initial states, keyboard order, menus, and what screen readers see;
+// and what the layout comes to: in every view the controls shown
 // stand apart (a frame holding its own), captions fit their controls, the
 // maximised window shows every control whole, and the dialogs' parts stand
 // in their order.
@@ -152,40 +152,42 @@ void WindowLayoutTest::mainControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("accessibleName");
 
-    auto row = [](const char* name, const char* kind, const char* caption, bool shown, bool enabled,
-                  const char* accessible) {
+    auto row = [](const char* name, const char* kind, const char* caption, QRect twips, bool shown,
+                  bool enabled, const char* accessible) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(caption) << shown << enabled << QString::fromLatin1(accessible);
+                            << QString::fromLatin1(caption) << twips << shown << enabled
+                            << QString::fromLatin1(accessible);
     };
     // Shown as after start-up: the roster view.
-    row("piclevel", "TextPanel", "", false, true, "marker panel");
-    row("Command3", "QPushButton", "&Total", true, true, "Total");
-    row("Command2", "QPushButton", "- 10 seconds", true, true, "- 10 seconds");
-    row("Command1", "QPushButton", "3 minutes", true, true, "3 minutes");
-    row("txttime", "QLineEdit", "180", true, true, "time box");
-    row("cmdstop", "QPushButton", "S&top", true, false, "Stop");
-    row("cmdbank", "QPushButton", "&Bank", false, false, "Bank");
-    row("wrong", "QPushButton", "&Wrong", false, false, "Wrong");
-    row("right", "QPushButton", "&Correct", false, false, "Correct");
-    row("picBank", "TextPanel", "", true, true, "bank panel");
-    row("picbox", "TextPanel", "", true, true, "chain panel");
-    row("cmdExit", "QPushButton", "E&xit", true, true, "Exit");
-    row("cmdStart", "QPushButton", "&Start", true, true, "Start");
-    row("Text1", "QLineEdit", "", true, true, "player box");
-    row("Frame1", "QGroupBox", "Player", true, true, "Player");
-    row("Frame2", "QGroupBox", "", true, true, "Round");
-    row("Frame3", "QGroupBox", "Outcome", false, true, "Outcome");
-    row("picresult", "TextPanel", "", true, true, "roster panel");
-    row("Frame4", "QGroupBox", "Time", true, true, "Time");
-    row("picOngoing", "TextPanel", "", false, true, "statistics panel");
-    row("imgVelmora", "QLabel", "", false, true, "host picture");
-    row("imgLogo", "QLabel", "", true, true, "logo picture");
-    row("Label1", "QLabel", "Seconds", true, true, "Seconds");
-    row("Labelbank", "QLabel", "Bank", true, true, "Bank");
+    row("piclevel", "TextPanel", "", QRect(1200, 120, 495, 6375), false, true, "marker panel");
+    row("Command3", "QPushButton", "&Total", QRect(1320, 6480, 735, 615), true, true, "Total");
+    row("Command2", "QPushButton", "- 10 seconds", QRect(2760, 6840, 1215, 375), true, true, "- 10 seconds");
+    row("Command1", "QPushButton", "3 minutes", QRect(2760, 6360, 975, 375), true, true, "3 minutes");
+    row("txttime", "QLineEdit", "180", QRect(4200, 6360, 735, 495), true, true, "time box");
+    row("cmdstop", "QPushButton", "S&top", QRect(3480, 1800, 1215, 495), true, false, "Stop");
+    row("cmdbank", "QPushButton", "&Bank", QRect(2160, 3480, 3855, 495), false, false, "Bank");
+    row("wrong", "QPushButton", "&Wrong", QRect(4200, 2880, 1815, 495), false, false, "Wrong");
+    row("right", "QPushButton", "&Correct", QRect(2160, 2880, 1815, 495), false, false, "Correct");
+    row("picBank", "TextPanel", "", QRect(120, 6480, 1095, 615), true, true, "bank panel");
+    row("picbox", "TextPanel", "", QRect(120, 120, 1095, 6345), true, true, "chain panel");
+    row("cmdExit", "QPushButton", "E&xit", QRect(4920, 1800, 1215, 495), true, true, "Exit");
+    row("cmdStart", "QPushButton", "&Start", QRect(2160, 1800, 1215, 495), true, true, "Start");
+    row("Text1", "QLineEdit", "", QRect(2160, 360, 3615, 495), true, true, "player box");
+    row("Frame1", "QGroupBox", "Player", QRect(1920, 0, 4215, 1095), true, true, "Player");
+    row("Frame2", "QGroupBox", "", QRect(1920, 1560, 4335, 855), true, true, "Round");
+    row("Frame3", "QGroupBox", "Outcome", QRect(2040, 2640, 4215, 1455), false, true, "Outcome");
+    row("picresult", "TextPanel", "", QRect(1320, 2520, 5175, 3495), true, true, "roster panel");
+    row("Frame4", "QGroupBox", "Time", QRect(2520, 6120, 2535, 1215), true, true, "Time");
+    row("picOngoing", "TextPanel", "", QRect(6720, 2520, 5175, 3495), false, true, "statistics panel");
+    row("imgVelmora", "QLabel", "", QRect(7920, 2760, 3000, 2970), false, true, "host picture");
+    row("imgLogo", "QLabel", "", QRect(8280, 0, 2250, 2310), true, true, "logo picture");
+    row("Label1", "QLabel", "Seconds", QRect(5280, 6360, 1095, 375), true, true, "Seconds");
+    row("Labelbank", "QLabel", "Bank", QRect(360, 7080, 855, 615), true, true, "Bank");
 }
 
 void WindowLayoutTest::mainControls()
@@ -193,6 +195,7 @@ void WindowLayoutTest::mainControls()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, caption);
+    QFETCH(QRect, twips);
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     QFETCH(QString, accessibleName);
@@ -200,6 +203,8 @@ void WindowLayoutTest::mainControls()
     auto* control = m_show->window().findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    QCOMPARE(control->geometry(), pixels);
     QCOMPARE(!control->isHidden(), shown);
     QCOMPARE(control->isEnabled(), enabled);
     QCOMPARE(control->accessibleName(), accessibleName);
@@ -463,6 +468,13 @@ void WindowLayoutTest::saveDialogLayout()
     QVERIFY(QTest::qWaitForWindowActive(form));
     const SaveFormControls& ui = form->controls();
     QCOMPARE(form->windowTitle(), QStringLiteral("Save"));
+    QCOMPARE(form->size(), QSize(330, 197));
+    QCOMPARE(ui.picPath->geometry(), QRect(0, 168, 329, 25));
+    QCOMPARE(ui.cmdcancel->geometry(), QRect(240, 128, 81, 33));
+    QCOMPARE(ui.cmdsave->geometry(), QRect(152, 128, 81, 33));
+    QCOMPARE(ui.Dir1->geometry(), QRect(8, 8, 137, 156));
+    QCOMPARE(ui.txtname->geometry(), QRect(160, 88, 137, 25));
+    QCOMPARE(ui.Label1->geometry(), QRect(152, 48, 89, 25));
     // The folder list on the left; on its right the name under its label,
     // then Save beside Cancel; the path line along the bottom, as wide as the
     // dialog.
@@ -501,6 +513,11 @@ void WindowLayoutTest::loadDialogLayout()
     QVERIFY(QTest::qWaitForWindowActive(form));
     const LoadFormControls& ui = form->controls();
     QCOMPARE(form->windowTitle(), QStringLiteral("Load"));
+    QCOMPARE(form->size(), QSize(323, 171));
+    QCOMPARE(ui.File1->geometry(), QRect(152, 16, 137, 97));
+    QCOMPARE(ui.cmdload->geometry(), QRect(64, 128, 81, 33));
+    QCOMPARE(ui.cmdcancel->geometry(), QRect(152, 128, 81, 33));
+    QCOMPARE(ui.Dir1->geometry(), QRect(16, 16, 113, 96));
     // The folder list beside the file list, Load beside Cancel below them.
     const QList<QWidget*> shown = shownControls(form);
     QCOMPARE(shown.size(), 4);
