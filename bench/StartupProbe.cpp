@@ -8,6 +8,7 @@
 
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
+#include "show/Show.h"
 #include "app/QuitOnSignal.h"
 #include "state/RosterStore.h"
 #include "dialogs/WidgetMessages.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     QuitOnSignal::install();
 
     WidgetMessages messages;
-    QuandrelWindow window(messages, RosterStore::defaultPath());
+    Show show(messages, RosterStore::defaultPath());
+    QuandrelWindow window(show);
     new FirstPaintWatch(&window, origin);
     ShowMaximised(&window);
     return app.exec();

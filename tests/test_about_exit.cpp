@@ -38,7 +38,8 @@ int exitWithDialogOpen(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ScriptedMessages messages;
-    QuandrelWindow window(messages, dir.filePath(QStringLiteral("quandrel.txt")));
+    Show show(messages, dir.filePath(QStringLiteral("quandrel.txt")));
+    QuandrelWindow window(show);
     window.show();
     QTimer::singleShot(3000, &app, [] { std::exit(3); });
     QTimer::singleShot(0, &app, [&] {
@@ -110,8 +111,8 @@ void AboutExitTest::exitSaysGoodbyeUnderTheHost()
     ShowFixture show(CrLfLines({"Dee"}));
     show.show();
     MainControls& ui = show.ui();
-    ui.imgVelmora->setHidden(!before.contains(u'V'));
-    ui.picOngoing->setHidden(!before.contains(u'O'));
+    show.screen().setShown(Control::hostPicture, before.contains(u'V'));
+    show.screen().setShown(Control::statisticsPanel, before.contains(u'O'));
     show.state().statsPanelShown = flag;
     const bool velmoraTicked = ui.Velmora->isChecked();
     QString afterGoodbye;

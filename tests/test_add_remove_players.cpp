@@ -284,10 +284,9 @@ void AddRemovePlayersTest::farewellUnderTheHostPicture()
     QFETCH(QString, after);
 
     ShowFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
-    MainControls& ui = show.ui();
-    ui.imgVelmora->setHidden(!hostShown);
+    show.screen().setShown(Control::hostPicture, hostShown);
     show.state().statsPanelShown = statsOn;
-    ui.picOngoing->setHidden(!(statsOn && !hostShown));
+    show.screen().setShown(Control::statisticsPanel, statsOn && !hostShown);
     show.messages().answer("Raj");
     show.messages().setScreenProbe([&show] { return screenOf(show); });
 

@@ -5,8 +5,7 @@
 // and a double-click; its place kept between runs; the program still ending
 // with the main window.
 #include "feed/AudienceText.h"
-#include "feed/RunHandler.h"
-#include "round/RoundClock.h"
+#include "support/ScriptedRound.h"
 #include "support/ShowFixture.h"
 #include "audience/AudienceDisplay.h"
 #include "audience/AudienceLabel.h"
@@ -65,21 +64,6 @@ QString readChain(QWidget* display)
         items.append(item->state().selected ? u'[' + name + u']' : name);
     }
     return items.join(u' ');
-}
-
-QString chainLit(const QString& value)
-{
-    QStringList values{"£1,000", "£800", "£600", "£450", "£300", "£200", "£100", "£50", "£20"};
-    const qsizetype at = values.indexOf(value);
-    if (at >= 0)
-        values[at] = u'[' + value + u']';
-    return values.join(u' ');
-}
-
-void press(QPushButton* button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        button->click();
 }
 
 class ActivationCount : public QObject {
@@ -222,26 +206,26 @@ void AudienceDisplayTest::followsAScriptedRound_data()
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("message");
     const QString letsPlay = QStringLiteral("Let's Play The Quandrel");
-    QTest::newRow("opened between rounds") << "open" << chainLit("") << "£0" << "£0" << "0:00" << "" << "";
-    QTest::newRow("start") << "start" << chainLit("") << "£0" << "£0" << "3:00" << "Dee" << letsPlay;
-    QTest::newRow("correct") << "correct" << chainLit("£20") << "£0" << "£0" << "3:00" << "Raj" << letsPlay;
-    QTest::newRow("correct again") << "correct" << chainLit("£50") << "£0" << "£0" << "3:00" << "Lou" << letsPlay;
-    QTest::newRow("bank") << "bank" << chainLit("") << "£50" << "£50" << "3:00" << "Lou" << letsPlay;
-    QTest::newRow("17 seconds") << "17 ticks" << chainLit("") << "£50" << "£50" << "2:43" << "Lou" << letsPlay;
-    QTest::newRow("correct, then wrong") << "correct wrong" << chainLit("") << "£50" << "£50" << "2:43" << "Raj"
+    QTest::newRow("opened between rounds") << "open" << ChainLit("") << "£0" << "£0" << "0:00" << "" << "";
+    QTest::newRow("start") << "start" << ChainLit("") << "£0" << "£0" << "3:00" << "Dee" << letsPlay;
+    QTest::newRow("correct") << "correct" << ChainLit("£20") << "£0" << "£0" << "3:00" << "Raj" << letsPlay;
+    QTest::newRow("correct again") << "correct" << ChainLit("£50") << "£0" << "£0" << "3:00" << "Lou" << letsPlay;
+    QTest::newRow("bank") << "bank" << ChainLit("") << "£50" << "£50" << "3:00" << "Lou" << letsPlay;
+    QTest::newRow("17 seconds") << "17 ticks" << ChainLit("") << "£50" << "£50" << "2:43" << "Lou" << letsPlay;
+    QTest::newRow("correct, then wrong") << "correct wrong" << ChainLit("") << "£50" << "£50" << "2:43" << "Raj"
                                          << letsPlay;
-    QTest::newRow("nine correct bank the top") << "9 correct" << chainLit("") << "£1,050" << "£1,050" << "2:43"
+    QTest::newRow("nine correct bank the top") << "9 correct" << ChainLit("") << "£1,050" << "£1,050" << "2:43"
                                                << "Raj" << letsPlay;
-    QTest::newRow("last ten seconds") << "to 0:09" << chainLit("") << "£1,050" << "£1,050" << "0:09" << "Raj"
+    QTest::newRow("last ten seconds") << "to 0:09" << ChainLit("") << "£1,050" << "£1,050" << "0:09" << "Raj"
                                       << letsPlay;
     // Dee and Raj stand at 4, Lou at 4.05 with the first bank.
-    QTest::newRow("stop") << "stop" << chainLit("") << "£1,050" << "£1,050" << "0:00" << ""
+    QTest::newRow("stop") << "stop" << ChainLit("") << "£1,050" << "£1,050" << "0:00" << ""
                           << "Statistically,  Dee  is the Quandrel";
-    QTest::newRow("voted off") << "remove Dee" << chainLit("") << "£1,050" << "£1,050" << "0:00" << ""
+    QTest::newRow("voted off") << "remove Dee" << ChainLit("") << "£1,050" << "£1,050" << "0:00" << ""
                                << "Dee, You Are The Quandrel\r\n           Goodbye.";
-    QTest::newRow("next round, the strongest link first") << "start" << chainLit("") << "£0" << "£1,050" << "3:00"
+    QTest::newRow("next round, the strongest link first") << "start" << ChainLit("") << "£0" << "£1,050" << "3:00"
                                                           << "Lou" << letsPlay;
-    QTest::newRow("two correct and a bank") << "correct correct bank" << chainLit("") << "£50" << "£1,100"
+    QTest::newRow("two correct and a bank") << "correct correct bank" << ChainLit("") << "£50" << "£1,100"
                                             << "3:00" << "Lou" << letsPlay;
 }
 
@@ -255,30 +239,10 @@ void AudienceDisplayTest::followsAScriptedRound()
     QFETCH(QString, player);
     QFETCH(QString, message);
     MainControls& ui = m_show->ui();
-    if (step == QLatin1String("open")) {
+    if (step == QLatin1String("open"))
         QVERIFY(open());
-    } else if (step == QLatin1String("start")) {
-        ui.txttime->setText(QStringLiteral("180"));
-        press(ui.cmdStart);
-        // The clock is ticked here, through the window's route.
-        ui.Timer1->stop();
-    } else if (step == QLatin1String("17 ticks")) {
-        for (int i = 0; i < 17; ++i)
-            RunHandler(m_show->ctx(), ClockTick);
-    } else if (step == QLatin1String("9 correct")) {
-        press(ui.right, 9);
-    } else if (step == QLatin1String("to 0:09")) {
-        m_show->state().timeLeft = 10;
-        RunHandler(m_show->ctx(), ClockTick);
-    } else if (step == QLatin1String("stop")) {
-        press(ui.cmdstop);
-    } else if (step == QLatin1String("remove Dee")) {
-        m_show->messages().answer(QStringLiteral("Dee"));
-        ui.peopleremove->trigger();
-    } else {
-        for (const QString& part : step.split(u' '))
-            press(part == QLatin1String("correct") ? ui.right : part == QLatin1String("wrong") ? ui.wrong : ui.cmdbank);
-    }
+    else
+        QVERIFY2(PlayRoundStep(*m_show, step), qPrintable(step));
 
     AudienceDisplay* display = m_show->window().audience().display();
     QVERIFY(display);
@@ -307,11 +271,11 @@ void AudienceDisplayTest::announcementsShowWhileTheirMessageIsOpen()
     QStringList shownWhileOpen;
     m_show->messages().setOnMessage(
         [&](const SeamEvent&) { shownWhileOpen.append(readOut(display, QStringLiteral("audience message"))); });
-    press(m_show->ui().cmdStart);
+    Press(m_show->ui().cmdStart);
     m_show->ui().Timer1->stop();
-    press(m_show->ui().right);
-    press(m_show->ui().cmdstop);
-    press(m_show->ui().cmdStart);
+    Press(m_show->ui().right);
+    Press(m_show->ui().cmdstop);
+    Press(m_show->ui().cmdStart);
     m_show->ui().Timer1->stop();
     QCOMPARE(shownWhileOpen, m_show->messages().messageTexts());
     QCOMPARE(shownWhileOpen.size(), 4);
@@ -344,9 +308,9 @@ void AudienceDisplayTest::neverTakesFocusOrActivation()
     QCOMPARE(m_show->names(), (QStringList{"Dee", "Raj", "Lou"}));
 
     // Play goes on with the display following, the main window keeping hold.
-    press(ui.cmdStart);
+    Press(ui.cmdStart);
     ui.Timer1->stop();
-    press(ui.right);
+    Press(ui.right);
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), &window);
 

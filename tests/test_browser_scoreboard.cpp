@@ -7,9 +7,8 @@
 // and starts again; neither a page of another origin nor a link without its
 // key reading anything; and New Links stopping the pages of the old ones.
 #include "feed/AudienceText.h"
-#include "feed/RunHandler.h"
-#include "round/RoundClock.h"
 #include "support/FreePorts.h"
+#include "support/ScriptedRound.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardServer.h"
 #include "scoreboard/BrowserScoreboard.h"
@@ -74,21 +73,6 @@ public:
 private:
     QProcess m_process;
 };
-
-QString chainLit(const QString& value)
-{
-    QStringList values{"£1,000", "£800", "£600", "£450", "£300", "£200", "£100", "£50", "£20"};
-    const qsizetype at = values.indexOf(value);
-    if (at >= 0)
-        values[at] = u'[' + value + u']';
-    return values.join(u' ');
-}
-
-void press(QPushButton* button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        button->click();
-}
 
 // A command to wait until the pages named show what is given.
 QJsonObject expecting(const QJsonObject& pages, int timeoutMs = 8000)
@@ -173,12 +157,12 @@ void BrowserScoreboardTest::pagesFollowAScriptedRound_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("level");
     const QString play = QStringLiteral("Let's Play The Quandrel");
-    const QString plain = chainLit("");
+    const QString plain = ChainLit("");
     QTest::newRow("between rounds") << "none" << "lobby" << "" << "£0" << "£0" << "0:00" << "" << "" << "£0";
     QTest::newRow("start") << "start" << "round" << plain << "£0" << "£0" << "3:00" << "Dee" << play << "£0";
-    QTest::newRow("correct") << "correct" << "round" << chainLit("£20") << "£0" << "£0" << "3:00" << "Raj" << play
+    QTest::newRow("correct") << "correct" << "round" << ChainLit("£20") << "£0" << "£0" << "3:00" << "Raj" << play
                              << "£20";
-    QTest::newRow("correct again") << "correct" << "round" << chainLit("£50") << "£0" << "£0" << "3:00" << "Lou"
+    QTest::newRow("correct again") << "correct" << "round" << ChainLit("£50") << "£0" << "£0" << "3:00" << "Lou"
                                    << play << "£50";
     QTest::newRow("bank") << "bank" << "round" << plain << "£50" << "£50" << "3:00" << "Lou" << play << "£0";
     QTest::newRow("17 seconds") << "17 ticks" << "round" << plain << "£50" << "£50" << "2:43" << "Lou" << play
@@ -215,30 +199,7 @@ void BrowserScoreboardTest::pagesFollowAScriptedRound()
     QFETCH(QString, message);
     QFETCH(QString, level);
     MainControls& ui = m_show->ui();
-    if (step == QLatin1String("start")) {
-        ui.txttime->setText(QStringLiteral("180"));
-        press(ui.cmdStart);
-        ui.Timer1->stop(); // ticked here, through the window's route
-    } else if (step == QLatin1String("17 ticks")) {
-        for (int i = 0; i < 17; ++i)
-            RunHandler(m_show->ctx(), ClockTick);
-    } else if (step == QLatin1String("pause")) {
-        ui.pauseclock->trigger();
-        ui.Timer1->stop(); // going again, it is still ticked here
-    } else if (step == QLatin1String("9 correct")) {
-        press(ui.right, 9);
-    } else if (step == QLatin1String("to 0:09")) {
-        m_show->state().timeLeft = 10;
-        RunHandler(m_show->ctx(), ClockTick);
-    } else if (step == QLatin1String("stop")) {
-        press(ui.cmdstop);
-    } else if (step == QLatin1String("remove Dee")) {
-        m_show->messages().answer(QStringLiteral("Dee"));
-        ui.peopleremove->trigger();
-    } else if (step != QLatin1String("none")) {
-        for (const QString& part : step.split(u' '))
-            press(part == QLatin1String("correct") ? ui.right : part == QLatin1String("wrong") ? ui.wrong : ui.cmdbank);
-    }
+    QVERIFY2(PlayRoundStep(*m_show, step), qPrintable(step));
 
     // What the main window shows agrees, where it shows the same.
     const bool running = m_show->window().progress().phase == ShowPhase::Running;
@@ -290,7 +251,7 @@ void BrowserScoreboardTest::pagesFitEveryScreen()
     // A round running (left by the rows above), then the verdict.
     for (const char* moment : {"round", "verdict"}) {
         if (QLatin1String(moment) == QLatin1String("verdict")) {
-            press(m_show->ui().cmdstop);
+            Press(m_show->ui().cmdstop);
             const QJsonObject verdict{{"stage", "verdict"}};
             const QJsonObject shown = m_browser.ask(expecting({{"scoreboard", verdict}}));
             QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
@@ -304,7 +265,7 @@ void BrowserScoreboardTest::pagesFitEveryScreen()
         }
     }
     // The next round for the tests that follow.
-    press(m_show->ui().cmdStart);
+    Press(m_show->ui().cmdStart);
     m_show->ui().Timer1->stop();
 }
 
@@ -318,19 +279,19 @@ void BrowserScoreboardTest::pagesReconnectByThemselves()
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
 
     // The show goes on meanwhile; serving starts again with the same links.
-    press(m_show->ui().right);
+    Press(m_show->ui().right);
     const QString asked = m_show->ui().Text1->text();
     window()->serveBox()->click();
     QVERIFY(m_show->window().scoreboard().server().serving());
     QCOMPARE(window()->scoreboardLink()->text(), m_scoreboardLink);
-    const QJsonObject scoreboardBack{{"reconnecting", ""}, {"player", asked}, {"chain", chainLit("£20")}};
+    const QJsonObject scoreboardBack{{"reconnecting", ""}, {"player", asked}, {"chain", ChainLit("£20")}};
     const QJsonObject overlayBack{{"reconnecting", ""}, {"player", asked}, {"level", "£20"}};
     shown = m_browser.ask(expecting({{"scoreboard", scoreboardBack}, {"overlay", overlayBack}}, 15000));
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
 
     // And it follows what comes next.
-    press(m_show->ui().right);
-    const QJsonObject next{{"player", m_show->ui().Text1->text()}, {"chain", chainLit("£50")}};
+    Press(m_show->ui().right);
+    const QJsonObject next{{"player", m_show->ui().Text1->text()}, {"chain", ChainLit("£50")}};
     shown = m_browser.ask(expecting({{"scoreboard", next}}));
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
 }

@@ -7,7 +7,7 @@
 #include "state/ShowState.h"
 #include "support/ManualClock.h"
 #include "support/ShowFixture.h"
-#include "console/RoundTimer.h"
+#include "clock/RoundTimer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,7 @@
 // file reads as one whole roster, the old one or the new one.
 #include "state/RosterStore.h"
 #include "support/CrashRosters.h"
+#include "support/KillRun.h"
 #include "support/ScriptedMessages.h"
 
 #include <QProcess>
@@ -20,12 +21,11 @@ private slots:
 
 void CrashConsistencyTest::killedWriterNeverLeavesTornFile()
 {
-    const QString writer = qEnvironmentVariable("QUANDREL_ROSTER_WRITER");
-    if (writer.isEmpty())
+    const KillRun run = KillRunFromEnvironment("QUANDREL_ROSTER_WRITER", "QUANDREL_CRASH_KILLS", 200, 200);
+    if (run.program.isEmpty())
         QSKIP("QUANDREL_ROSTER_WRITER names the writer program; CTest sets it");
-    const int kills = qEnvironmentVariableIntValue("QUANDREL_CRASH_KILLS") > 0
-        ? qEnvironmentVariableIntValue("QUANDREL_CRASH_KILLS")
-        : 200;
+    const QString& writer = run.program;
+    const int kills = run.kills;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quandrel.txt"));

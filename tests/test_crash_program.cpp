@@ -5,8 +5,8 @@
 // kill the file holds the roster from before the edit under way or the one it
 // was making (during Set Players: the names taken so far), byte for byte.
 #include "support/CrashRosters.h"
+#include "support/KillRun.h"
 #include "support/RosterBytes.h"
-#include "support/UnderSanitizer.h"
 
 #include <QDir>
 #include <QProcess>
@@ -76,13 +76,11 @@ private slots:
 
 void CrashProgramTest::killedDuringRosterEditsLosesNothing()
 {
-    const QString driver = qEnvironmentVariable("QUANDREL_SHOW_DRIVER");
-    if (driver.isEmpty())
+    const KillRun run = KillRunFromEnvironment("QUANDREL_SHOW_DRIVER", "QUANDREL_PROGRAM_KILLS", 200, 60);
+    if (run.program.isEmpty())
         QSKIP("QUANDREL_SHOW_DRIVER names the driver program; CTest sets it");
-    // Each kill starts the program afresh; under the sanitizers that is slow.
-    const int kills = qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS") > 0
-        ? qEnvironmentVariableIntValue("QUANDREL_PROGRAM_KILLS")
-        : (UnderSanitizer() ? 60 : 200);
+    const QString& driver = run.program;
+    const int kills = run.kills;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quandrel.txt"));
@@ -90,8 +88,6 @@ void CrashProgramTest::killedDuringRosterEditsLosesNothing()
     const QString saved = lists + QStringLiteral("/Kill.txt");
     QVERIFY(QDir().mkpath(lists));
     WriteBytes(path, CrLfLines(rosterAfter(5)));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QRandomGenerator random(20261213);
     int lost = 0;
@@ -100,7 +96,7 @@ void CrashProgramTest::killedDuringRosterEditsLosesNothing()
     for (int kill = 0; kill < kills; ++kill) {
         const QByteArray atStart = ReadBytes(path);
         QProcess child;
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(run.environment);
         child.start(driver, {path, lists});
         QVERIFY(child.waitForStarted(5000));
         QByteArray output;

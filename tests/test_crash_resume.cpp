@@ -9,8 +9,8 @@
 // the clock paused and Pause Clock ticked; the driver then goes on playing
 // from there. Kills land during rounds, between them and while message boxes
 // are open.
+#include "support/KillRun.h"
 #include "support/RosterBytes.h"
-#include "support/UnderSanitizer.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -65,17 +65,14 @@ private slots:
 
 void CrashResumeTest::killedShowResumesWhereItStood()
 {
-    const QString driver = qEnvironmentVariable("QUANDREL_ROUND_DRIVER");
-    if (driver.isEmpty())
+    const KillRun run = KillRunFromEnvironment("QUANDREL_ROUND_DRIVER", "QUANDREL_RESUME_KILLS", 200, 60);
+    if (run.program.isEmpty())
         QSKIP("QUANDREL_ROUND_DRIVER names the driver program; CTest sets it");
-    const int kills = qEnvironmentVariableIntValue("QUANDREL_RESUME_KILLS") > 0
-        ? qEnvironmentVariableIntValue("QUANDREL_RESUME_KILLS")
-        : (UnderSanitizer() ? 60 : 200);
+    const QString& driver = run.program;
+    const int kills = run.kills;
 
     QTemporaryDir dir;
     WriteBytes(dir.filePath(QStringLiteral("quandrel.txt")), CrLfLines({"Dee", "Raj", "Lou", "Mei", "Kim", "Ade"}));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QRandomGenerator random(20261216);
     // What the window showed after each event, across the starts; the last
@@ -93,7 +90,7 @@ void CrashResumeTest::killedShowResumesWhereItStood()
     QByteArray lastOutput;
     for (int kill = 0; kill <= kills; ++kill) {
         QProcess child;
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(run.environment);
         child.start(driver, {dir.path(), QString::number(random.generate())});
         QVERIFY(child.waitForStarted(5000));
         QByteArray output;

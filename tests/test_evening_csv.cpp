@@ -228,13 +228,10 @@ void EveningCsvTest::failureIsToldAndOldFileKept()
 
     ScriptedMessages messages;
     QVERIFY(!exportTo(fault == QLatin1String("full disk") ? longEvening() : hostileEvening(), messages, path));
-    const QList<SeamEvent> shown = messages.messages();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Error"));
-    QCOMPARE(shown[0].icon, MessageIcon::Error);
-    QVERIFY2(shown[0].text.startsWith(QStringLiteral("The evening could not be exported to\n") + path + u'\n'),
-             qPrintable(shown[0].text));
-    QVERIFY2(shown[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(shown[0].text));
+    const QString wrong = NotOneError(messages.messages(), {reason});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const QString told = messages.messages().first().text;
+    QVERIFY2(told.startsWith(QStringLiteral("The evening could not be exported to\n") + path + u'\n'), qPrintable(told));
     if (fault == QLatin1String("folder gone")) {
         QVERIFY(!QFile::exists(path));
     } else {

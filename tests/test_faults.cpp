@@ -37,17 +37,7 @@ private:
         if (!QTest::currentTestFailed())
             std::printf("RELIABILITY fault=%s handled\n", fault);
     }
-    static void verifyOneError(const QList<SeamEvent>& shown, const QString& path, const QString& reason);
 };
-
-void FaultsTest::verifyOneError(const QList<SeamEvent>& shown, const QString& path, const QString& reason)
-{
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Error"));
-    QCOMPARE(shown[0].icon, MessageIcon::Error);
-    QVERIFY2(shown[0].text.contains(path), qPrintable(shown[0].text));
-    QVERIFY2(shown[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(shown[0].text));
-}
 
 void FaultsTest::readOnlyDataFolderAtStartUp_data()
 {
@@ -69,13 +59,15 @@ void FaultsTest::readOnlyDataFolderAtStartUp()
     QVERIFY(mount.makeReadOnly());
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, folder + QStringLiteral("/quandrel.txt"));
+    Show show(messages, folder + QStringLiteral("/quandrel.txt"));
+    QuandrelWindow window(show);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.controls().picresult->isHidden());
     LoadRoster(window.context());
 
-    verifyOneError(messages.messages(), folder, QStringLiteral("read-only"));
+    const QString wrong = NotOneError(messages.messages(), {folder, QStringLiteral("read-only")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(window.showState().playerCount, qint16(rosterExists ? 2 : 0));
     QCOMPARE(window.controls().picresult->text(), rosterExists ? QStringLiteral("Dee\nRaj") : QString());
     reportHandled("read-only data folder at start-up");
@@ -90,7 +82,8 @@ void FaultsTest::rosterFileMadeUnreadableWhileRunning()
     LoadRoster(show.ctx());
     LoadRoster(show.ctx());
 
-    verifyOneError(show.messages().messages(), show.rosterPath(), QString());
+    const QString wrong = NotOneError(show.messages().messages(), {show.rosterPath()});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(show.names(), (QStringList{"Dee", "Raj"}));
     QCOMPARE(show.ui().picresult->text(), QStringLiteral("Dee\nRaj"));
 
@@ -124,7 +117,8 @@ void FaultsTest::fullDiskKeepsPreviousFile()
     for (int i = 0; i < 20; ++i)
         big.append(QString(1000, QChar(u'A' + i)));
     QVERIFY(!store.save(big));
-    verifyOneError(messages.messages(), path, QStringLiteral("space"));
+    const QString wrong = NotOneError(messages.messages(), {path, QStringLiteral("space")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(ReadBytes(path), CrLfLines({"Dee", "Raj"}));
     QCOMPARE(QDir(mount.path()).entryList(QDir::Files).size(), 2); // no half-written copy left
     reportHandled("disk full");
@@ -150,7 +144,8 @@ void FaultsTest::fileSizeLimitKeepsPreviousFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!saved);
-    verifyOneError(messages.messages(), path, QStringLiteral("large"));
+    const QString wrong = NotOneError(messages.messages(), {path, QStringLiteral("large")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(ReadBytes(path), QByteArray("Dee\r\n"));
     reportHandled("file size limit reached");
 }
@@ -174,7 +169,8 @@ void FaultsTest::saveTargetInReadOnlyFolder()
     dialog->controls().cmdsave->click();
 
     const QString target = QDir::cleanPath(folder) + QStringLiteral("/Heats.txt");
-    verifyOneError(show.messages().messages(), target, QString());
+    const QString wrong = NotOneError(show.messages().messages(), {target});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
@@ -197,11 +193,9 @@ void FaultsTest::loadSourceRemovedAfterListing()
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Heats.txt"))));
     dialog->controls().cmdload->click();
 
-    const QList<SeamEvent> shown = show.messages().messages();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, QStringLiteral("File Not Found"));
-    QCOMPARE(shown[0].title, QStringLiteral("Error"));
-    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    const QString wrong = NotOneError(show.messages().messages(), {QStringLiteral("File Not Found")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(show.messages().messageTexts(), QStringList{"File Not Found"});
     QCOMPARE(show.rosterBytes(), CrLfLines({"Dee", "Raj"}));
     QVERIFY(dialog);
     dialog->close();

@@ -17,14 +17,6 @@
 
 namespace {
 
-QStringList twentyNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names.append(QStringLiteral("Player%1").arg(i));
-    return names;
-}
-
 // Wide enough for the statistics panel, as the maximised window is.
 void showWide(ShowFixture& show)
 {
@@ -90,7 +82,7 @@ void FullRosterTest::everyRowCanBeReached()
 {
     QFETCH(QString, panelName);
     QFETCH(QString, lastRow);
-    ShowFixture show(CrLfLines(twentyNames()));
+    ShowFixture show(CrLfLines(TwentyNames()));
     showWide(show);
     MainControls& ui = show.ui();
     if (QByteArray(QTest::currentDataTag()) == "statistics panel") {
@@ -151,7 +143,7 @@ void FullRosterTest::aRosterThatFitsHasNoScrollBar()
 
 void FullRosterTest::aTablePrintedAgainKeepsItsPlace()
 {
-    ShowFixture show(CrLfLines(twentyNames()));
+    ShowFixture show(CrLfLines(TwentyNames()));
     showWide(show);
     MainControls& ui = show.ui();
     ui.ongoingstats->trigger();

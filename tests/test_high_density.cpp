@@ -284,7 +284,7 @@ void HighDensityTest::reprintRepaintsAllThatChanges()
     QVERIFY(window.waitUntilExposed());
     TextPanel* panel = &window.panel();
     PrintLines(*panel, before);
-    SettlePaints();
+    QVERIFY(SettlePaints());
     const QImage shownBefore = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QRegion repainted;
@@ -292,7 +292,7 @@ void HighDensityTest::reprintRepaintsAllThatChanges()
         RepaintRecorder recorder(panel);
         panel->ClearPanel();
         PrintLines(*panel, after);
-        SettlePaints();
+        QVERIFY(SettlePaints());
         // Taken now: grabbing the panel paints it whole.
         repainted = recorder.repainted;
     }

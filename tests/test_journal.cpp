@@ -159,15 +159,15 @@ const Spoilt kSpoilt[] = {
     {"more time left than the round was set to", JournalFault::OutOfRange,
      [](JournalEntry e) { e.state.timeLeft = qint16(e.progress.roundSecondsSet + 1); return encoded(e); }},
     {"a second of 1000 ms", JournalFault::OutOfRange,
-     [](JournalEntry e) { e.screen.clockMsGone = 1000; return encoded(e); }},
+     [](JournalEntry e) { e.clockMsGone = 1000; return encoded(e); }},
     {"a round ended that never started", JournalFault::OutOfRange,
      [](JournalEntry e) { e.progress.roundEnded = e.progress.roundNumber + 1; return encoded(e); }},
     {"a paused clock between rounds", JournalFault::OutOfRange,
      [](JournalEntry e) { e.progress.phase = ShowPhase::RoundEnded; e.progress.clockPaused = true; return encoded(e); }},
     {"a panel of 1001 lines", JournalFault::OutOfRange,
-     [](JournalEntry e) { e.screen.panels[0].lines = QList<PrintedLine>(1001, {{"Dee"}, 14, false}); return encoded(e); }},
+     [](JournalEntry e) { e.board.panels[0].lines = QList<PrintedLine>(1001, {{"Dee"}, 14, false}); return encoded(e); }},
     {"a font of no size", JournalFault::OutOfRange,
-     [](JournalEntry e) { e.screen.panels[3].pointSize = 0; return encoded(e); }},
+     [](JournalEntry e) { e.board.panels[3].pointSize = 0; return encoded(e); }},
     {"a recorded round of 21 players", JournalFault::OutOfRange,
      [](JournalEntry e) { e.record.rounds[0].players = QList<RecordedPlayer>(21, {"Dee", 1, 0, 20, 1.02f}); return encoded(e); }},
     {"a recorded strongest off the table", JournalFault::OutOfRange,
@@ -221,7 +221,7 @@ void JournalTest::keptShowReadsBackExactly()
     // A few of them by name, beyond the bytes.
     QCOMPARE(reading.entry.state.playerName[2], QStringLiteral("Raj"));
     QCOMPARE(reading.entry.state.roundBank, entry.state.roundBank);
-    QCOMPARE(reading.entry.screen.panels, entry.screen.panels);
+    QCOMPARE(reading.entry.board.panels, entry.board.panels);
     QCOMPARE(reading.entry.record, entry.record);
     QCOMPARE(reading.entry.progress.roundStarted, entry.progress.roundStarted);
     QVERIFY(reading.entry.progress.clockPaused);
@@ -280,7 +280,7 @@ void JournalTest::yesPutsTheEveningBack()
         before.show.run(PutThreeMinutes);
     }
     const JournalEntry shown = before.now();
-    const ShowSnapshot seen = TakeSnapshot(before.show.state(), before.show.progress());
+    const ShowSnapshot seen = before.show.show().snapshot();
     const Left left = before.die();
 
     Start after(&left);
@@ -310,6 +310,7 @@ void JournalTest::yesPutsTheEveningBack()
     // Those who listen to the feed see it back.
     ShowSnapshot expectedShot = seen;
     expectedShot.clockPaused = inRound;
+    expectedShot.board.clockPaused = inRound;
     QCOMPARE(published, expectedShot);
 
     // And the show goes on from there: the clock once unticked, the next

@@ -82,7 +82,8 @@ void OversizedInputTest::hugeRosterFileAtStartUp()
     QElapsedTimer clock;
     clock.start();
     ScriptedMessages messages;
-    QuandrelWindow window(messages, path);
+    Show show(messages, path);
+    QuandrelWindow window(show);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.controls().picresult->isHidden());

@@ -21,14 +21,6 @@ QAccessibleInterface* readerOf(TextPanel* panel)
     return QAccessible::queryAccessibleInterface(panel);
 }
 
-QStringList twentyNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names.append(QStringLiteral("Player%1").arg(i));
-    return names;
-}
-
 } // namespace
 
 class PanelAccessibleTest : public QObject {
@@ -155,7 +147,7 @@ void PanelAccessibleTest::everyCharacterIsWhereItIsPainted()
 
 void PanelAccessibleTest::scrolledLinesAreFoundWhereTheyStand()
 {
-    ShowFixture show(CrLfLines(twentyNames()));
+    ShowFixture show(CrLfLines(TwentyNames()));
     show.show();
     TextPanel* roster = show.ui().picresult;
     QVERIFY(roster->scrollBar()->maximum() > 0);

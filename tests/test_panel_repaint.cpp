@@ -63,7 +63,7 @@ void PanelRepaintTest::screenShowsWhatThePanelHolds()
     QVERIFY(window.waitUntilExposed());
     TextPanel* panel = &window.panel();
     PrintLines(*panel, kTable);
-    SettlePaints();
+    QVERIFY(SettlePaints());
     QCOMPARE(onScreen(*panel), drawnAfresh(*panel));
 
     // One event: cleared and printed again.
@@ -74,7 +74,7 @@ void PanelRepaintTest::screenShowsWhatThePanelHolds()
     }
     panel->SetPanelFont(std::nullopt, boldAfter);
     PrintLines(*panel, reprinted);
-    SettlePaints();
+    QVERIFY(SettlePaints());
 
     QCOMPARE(panel->lines().size(), reprinted.size());
     QCOMPARE(onScreen(*panel), drawnAfresh(*panel));

@@ -93,14 +93,6 @@ struct HistoryRound {
     void redo() { RunHandler(show.ctx(), [this] { history.redo(); }); }
 };
 
-QStringList twentyNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names.append(QStringLiteral("Player%1").arg(i));
-    return names;
-}
-
 } // namespace
 
 class RoundHistoryTest : public QObject {
@@ -133,7 +125,7 @@ void RoundHistoryTest::undoAndRedoPutBackExactly_data()
     QRandomGenerator dice(15);
     for (int i = 0; i < 60; ++i)
         random += QStringLiteral("CCCCWB").at(dice.bounded(6));
-    QTest::newRow("60 presses, 20 players") << twentyNames() << random;
+    QTest::newRow("60 presses, 20 players") << TwentyNames() << random;
 }
 
 void RoundHistoryTest::undoAndRedoPutBackExactly()

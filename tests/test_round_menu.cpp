@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -79,14 +80,6 @@ struct WindowRound {
     MainControls& ui() { return show.ui(); }
 };
 
-QStringList twentyNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names.append(QStringLiteral("Player %1").arg(i));
-    return names;
-}
-
 } // namespace
 
 class RoundMenuTest : public QObject {
@@ -118,10 +111,33 @@ void RoundMenuTest::roundMenuStandsBetweenSavedAndView()
     for (QAction* item : round->actions())
         if (!item->isSeparator())
             items.append(item->objectName() + u'=' + item->text() + u'='
-                         + QKeySequence::listToString(item->shortcuts()) + u'='
-                         + (item->isCheckable() ? u'c' : u'-') + (item->isEnabled() ? u'e' : u'-'));
-    QCOMPARE(items, (QStringList{"undo=Undo=Ctrl+Z=--", "redo=Redo=Ctrl+Shift+Z; Ctrl+Y=--",
-                                 "pauseclock=Pause Clock=Ctrl+P=c-", "shortcuts=Keyboard Shortcuts=F1=-e"}));
+                         + (item == show.ui().undo || item == show.ui().redo
+                                ? QStringLiteral("*")
+                                : QKeySequence::listToString(item->shortcuts()))
+                         + u'=' + (item->isCheckable() ? u'c' : u'-') + (item->isEnabled() ? u'e' : u'-'));
+    QCOMPARE(items, (QStringList{"undo=Undo=*=--", "redo=Redo=*=--", "pauseclock=Pause Clock=Ctrl+P=c-",
+                                 "shortcuts=Keyboard Shortcuts=F1=-e"}));
+
+    // Undo and Redo: the desktop's own keys, the first of them shown in the
+    // menu, and on every desktop Ctrl+Z, and Ctrl+Shift+Z and Ctrl+Y.
+    const struct {
+        QAction* item;
+        QKeySequence::StandardKey standard;
+        QList<QKeySequence> always;
+    } standards[] = {
+        {show.ui().undo, QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {show.ui().redo, QKeySequence::Redo,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+    };
+    for (const auto& [item, standard, always] : standards) {
+        const QList<QKeySequence> keys = item->shortcuts();
+        const QList<QKeySequence> desktops = QKeySequence::keyBindings(standard);
+        QVERIFY(!desktops.isEmpty());
+        QCOMPARE(keys.first(), desktops.first());
+        for (const QKeySequence& key : desktops + always)
+            QVERIFY2(keys.contains(key), qPrintable(item->text() + u' ' + key.toString()));
+        QCOMPARE(QSet<QKeySequence>(keys.begin(), keys.end()).size(), keys.size());
+    }
 }
 
 void RoundMenuTest::keysReachTheItemsFromAnywhere_data()
@@ -136,6 +152,11 @@ void RoundMenuTest::keysReachTheItemsFromAnywhere_data()
         QTest::addRow("%s Ctrl+Y", focus) << where << "redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
         QTest::addRow("%s Ctrl+P", focus) << where << "pauseclock" << QKeySequence(Qt::CTRL | Qt::Key_P);
         QTest::addRow("%s F1", focus) << where << "shortcuts" << QKeySequence(Qt::Key_F1);
+        // The desktop's own keys for Undo and Redo.
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Undo))
+            QTest::addRow("%s %s (Undo)", focus, qPrintable(key.toString())) << where << "undo" << key;
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+            QTest::addRow("%s %s (Redo)", focus, qPrintable(key.toString())) << where << "redo" << key;
     }
 }
 
@@ -183,8 +204,8 @@ void RoundMenuTest::undoAndRedoAtRandomPointsPutBackWhatWasShown_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("seed");
     QTest::newRow("3 players") << QStringList{"Dee", "Raj", "Lou"} << 3;
-    QTest::newRow("20 players") << twentyNames() << 20;
-    QTest::newRow("20 players, another game") << twentyNames() << 2020;
+    QTest::newRow("20 players") << TwentyNames() << 20;
+    QTest::newRow("20 players, another game") << TwentyNames() << 2020;
 }
 
 void RoundMenuTest::undoAndRedoAtRandomPointsPutBackWhatWasShown()
@@ -298,8 +319,15 @@ void RoundMenuTest::sheetListsEveryKey()
     QCOMPARE(accessKeys, 7);
     for (const QString& row : expected)
         QVERIFY2(rows.contains(row), qPrintable(row));
-    QVERIFY(rows.contains("Ctrl+Z|Undo|Round menu"));
-    QVERIFY(rows.contains("Ctrl+Shift+Z, Ctrl+Y|Redo|Round menu"));
+    const auto keysOf = [&rows](const QString& item) {
+        for (const QString& row : rows)
+            if (row.endsWith(u'|' + item + QStringLiteral("|Round menu")))
+                return row.section(u'|', 0, 0).split(QStringLiteral(", "));
+        return QStringList();
+    };
+    QVERIFY(keysOf(QStringLiteral("Undo")).contains(QStringLiteral("Ctrl+Z")));
+    QVERIFY(keysOf(QStringLiteral("Redo")).contains(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(keysOf(QStringLiteral("Redo")).contains(QStringLiteral("Ctrl+Y")));
     QVERIFY(rows.contains("F1|Keyboard Shortcuts|Round menu"));
     QVERIFY(rows.contains("Ctrl+S|Set Players|Players menu"));
     QVERIFY(rows.contains("Alt+T|Stop|button") && rows.contains("Alt+T|Total|button"));

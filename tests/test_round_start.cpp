@@ -309,7 +309,7 @@ void RoundStartTest::figuresAreClearedForTheRosterOnly()
 void RoundStartTest::statisticsPanelFollowsTheFlag()
 {
     ShowFixture show(CrLfLines({"Dee"}));
-    show.ui().picOngoing->show();
+    show.screen().show(Control::statisticsPanel);
     StartRound(show.ctx());
     QVERIFY(show.ui().picOngoing->isHidden());
 

@@ -41,6 +41,7 @@ private slots:
 void SceneJsonTest::saysWhatTheAudienceDisplayShows()
 {
     RuleFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    const quint64 before = show.feed().published();
     int checked = 0;
     QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64 number) {
         const QJsonObject json = QJsonDocument::fromJson(SceneJson(shot, number)).object();
@@ -76,7 +77,7 @@ void SceneJsonTest::saysWhatTheAudienceDisplayShows()
     show.messages().answer(QStringLiteral("Dee"));
     show.run(RemovePlayer);
     QVERIFY(checked >= 12);
-    QCOMPARE(quint64(checked), show.feed().published());
+    QCOMPARE(quint64(checked), show.feed().published() - before);
 }
 
 void SceneJsonTest::chainRungsAndLines_data()

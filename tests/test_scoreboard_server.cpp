@@ -17,6 +17,7 @@
 #include "web/PageSockets.h"
 #include "web/ScoreboardServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -261,12 +262,15 @@ void ScoreboardServerTest::updatesRefuseOtherOriginsAndKeys()
         return;
     }
     QTRY_VERIFY(page.closed);
-    QTest::qWait(100);
-    QVERIFY(page.scenes.isEmpty());
-    QCOMPARE(m_server->pages(), 0);
+    QTRY_COMPARE(m_server->sockets()->refusedOrigins() + m_server->sockets()->refusedKeys(), 1);
     if (page.connected) // the handshake went through: only the key was wrong
         QCOMPARE(page.closeCode, int(QWebSocketProtocol::CloseCodePolicyViolated));
-    QCOMPARE(m_server->sockets()->refusedOrigins() + m_server->sockets()->refusedKeys(), 1);
+    // A page let in after it has its scene: by then anything sent to the one
+    // refused would have come too.
+    Follower marker(ownOrigin(), updates());
+    QTRY_COMPARE(marker.scenes.size(), 1);
+    QVERIFY(page.scenes.isEmpty());
+    QCOMPARE(m_server->pages(), 1);
 }
 
 void ScoreboardServerTest::connectionsPastTheBoundAreTurnedAway()
@@ -371,14 +375,26 @@ void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()
     }
     ConnectionGate* pagesGate = m_server->pageGate();
     ConnectionGate* updatesGate = m_server->updatesGate();
-    QTest::qWait(3000);
-    QVERIFY(pagesGate->openConnections() <= kScoreboardRequests);
-    QVERIFY(updatesGate->openConnections() <= kScoreboardPages);
-    QVERIFY(pagesGate->turnedAway() > 0);
-    QVERIFY(updatesGate->turnedAway() > 0);
-    // Each held connection reads ahead a bounded amount and no more.
-    for (QTcpSocket* held : pagesGate->findChildren<QTcpSocket*>())
-        QVERIFY(held->bytesAvailable() <= 32 * 1024);
+    // Within the bounds: the connections held, and what each reads ahead.
+    const auto withinBounds = [&] {
+        if (pagesGate->openConnections() > kScoreboardRequests || updatesGate->openConnections() > kScoreboardPages)
+            return false;
+        for (QTcpSocket* held : pagesGate->findChildren<QTcpSocket*>())
+            if (held->bytesAvailable() > 32 * 1024)
+                return false;
+        return true;
+    };
+    // Both gates fill and turn the rest away...
+    QTRY_VERIFY_WITH_TIMEOUT(pagesGate->turnedAway() > 0 && updatesGate->turnedAway() > 0, 10000);
+    QVERIFY(withinBounds());
+    // ...and stay within their bounds while the requests keep coming, for a
+    // second and more, however slowly this machine lets them in.
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 1500) {
+        QTest::qWait(50);
+        QVERIFY(withinBounds());
+    }
 
     // All of them are cut off in time (those the kernel kept waiting come
     // later, and go the same way).

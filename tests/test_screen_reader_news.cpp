@@ -52,11 +52,11 @@ void listen(QAccessibleEvent* event)
     }
 }
 
-// Long enough for the show to settle and the announcement to be made.
-void settle()
-{
-    QTest::qWait(ShowAnnouncer::kSettleMs + 150);
-}
+// Each wait below is for an event: the next notice, or a marker that comes
+// after anything that could wrongly be told. A moment when nothing should be
+// told ends with a View item turned, whose notice says only that item
+// unless something else waited to be told with it.
+constexpr int kNoticeTimeoutMs = 10000;
 
 } // namespace
 
@@ -102,19 +102,21 @@ void ScreenReaderNewsTest::aRoundIsToldStepByStep()
     ui.cmdStart->click();
     // The clock is left to the test.
     ui.Timer1->stop();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 1, kNoticeTimeoutMs);
     // Several changes within one moment are told once, as they stand at its end.
     ui.right->click();
     ui.right->click();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 2, kNoticeTimeoutMs);
     ui.cmdbank->click();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 3, kNoticeTimeoutMs);
     ui.wrong->click();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 4, kNoticeTimeoutMs);
+    // The round's end tells nothing of its own: the marker's notice comes alone.
     ui.cmdstop->click();
-    settle();
+    ui.logo->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 5, kNoticeTimeoutMs);
     QCOMPARE(m_heard.notices, (QStringList{"Dee. £20. Bank £0. 180 seconds.", "Lou. £100. Bank £0.",
-                                           "Lou. £20. Bank £50.", "Dee. £20. Bank £50."}));
+                                           "Lou. £20. Bank £50.", "Dee. £20. Bank £50.", "Logo hidden."}));
     QCOMPARE(QApplication::focusWidget(), focus);
     QVERIFY(!ui.quandrel->findChild<ScreenReaderNotice*>()->isVisible()
             || ui.quandrel->findChild<ScreenReaderNotice*>()->size() == QSize(1, 1));
@@ -126,15 +128,15 @@ void ScreenReaderNewsTest::theMenusAreTold()
     show.show();
     MainControls& ui = show.ui();
     ui.peopleview->trigger();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 1, kNoticeTimeoutMs);
     ui.logo->trigger();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 2, kNoticeTimeoutMs);
     ui.ongoingstats->trigger();
     ui.Velmora->trigger();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 3, kNoticeTimeoutMs);
     show.messages().answer(QStringLiteral("Kim"));
     ui.peopleadd->trigger();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 4, kNoticeTimeoutMs);
     QCOMPARE(m_heard.notices, (QStringList{"2 players: Dee, Raj.", "Logo hidden.",
                                            "Ongoing Stats shown. Velmora shown.", "3 players: Dee, Raj, Kim."}));
 }
@@ -148,25 +150,34 @@ void ScreenReaderNewsTest::theFocusedClockSpeaksOnlyAtItsMarks()
     ui.txttime->setText(QStringLiteral("12"));
     ui.cmdStart->click();
     ui.Timer1->stop();
-    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 1, kNoticeTimeoutMs);
     ui.txttime->setFocus();
     QVERIFY(ui.txttime->hasFocus());
     m_heard.notices.clear();
     m_heard.timeBoxEvents = 0;
+    // Each tick on its own, ended by the marker: 11, 9 and 8 seconds are not
+    // told, 10 is.
+    const QStringList logo = {QStringLiteral("Logo hidden."), QStringLiteral("Logo shown.")};
+    QStringList expected;
     for (int tick = 0; tick < 4; ++tick) {
         RunHandler(show.ctx(), ClockTick);
-        settle();
+        if (ui.txttime->text() == QLatin1String("10")) {
+            expected.append(QStringLiteral("10 seconds."));
+            QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), expected.size(), kNoticeTimeoutMs);
+        }
+        ui.logo->trigger();
+        expected.append(logo[tick % 2]);
+        QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), expected.size(), kNoticeTimeoutMs);
     }
     QCOMPARE(ui.txttime->text(), QStringLiteral("8"));
     QCOMPARE(m_heard.timeBoxEvents, 0);
-    QCOMPARE(m_heard.notices, QStringList{"10 seconds."});
+    QCOMPARE(m_heard.notices, expected);
     // Read on demand, the box says what it shows.
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.txttime)->text(QAccessible::Value), QStringLiteral("8"));
     // Other changes are still told while the box has the focus.
     const int before = m_heard.otherTextEvents;
     ui.right->click();
-    settle();
-    QVERIFY(m_heard.otherTextEvents > before);
+    QTRY_VERIFY_WITH_TIMEOUT(m_heard.otherTextEvents > before, kNoticeTimeoutMs);
     // Out of the focus, the box's changes are told as any other.
     ui.Command1->setFocus();
     RunHandler(show.ctx(), ClockTick);

@@ -109,16 +109,15 @@ void StartupTest::unusableFolderStillOpensAndSaysSoOnce()
     QTemporaryDir dir;
     WriteBytes(dir.filePath(QStringLiteral("blocked")), "x");
     ScriptedMessages messages;
-    QuandrelWindow window(messages, dir.filePath(QStringLiteral("blocked/quandrel.txt")));
+    Show show(messages, dir.filePath(QStringLiteral("blocked/quandrel.txt")));
+    QuandrelWindow window(show);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.controls().picresult->isHidden());
     LoadRoster(window.context());
 
-    QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(messages.messages()[0].title, QStringLiteral("Error"));
-    QCOMPARE(messages.messages()[0].icon, MessageIcon::Error);
-    QVERIFY(messages.messages()[0].text.contains(dir.filePath(QStringLiteral("blocked"))));
+    const QString wrong = NotOneError(messages.messages(), {dir.filePath(QStringLiteral("blocked"))});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(window.showState().playerCount, qint16(0));
     QVERIFY(window.showState().firstGame);
 }

@@ -39,13 +39,13 @@ ViewItems read(ShowFixture& show)
 
 void set(ShowFixture& show, const ViewItems& wanted)
 {
-    MainControls& ui = show.ui();
-    ui.imgLogo->setHidden(!wanted.shown.contains(u'L'));
-    ui.imgVelmora->setHidden(!wanted.shown.contains(u'V'));
-    ui.picOngoing->setHidden(!wanted.shown.contains(u'O'));
-    ui.logo->setChecked(wanted.ticked.contains(u'L'));
-    ui.Velmora->setChecked(wanted.ticked.contains(u'V'));
-    ui.ongoingstats->setChecked(wanted.ticked.contains(u'O'));
+    ShowScreen& screen = show.screen();
+    screen.setShown(Control::logo, wanted.shown.contains(u'L'));
+    screen.setShown(Control::hostPicture, wanted.shown.contains(u'V'));
+    screen.setShown(Control::statisticsPanel, wanted.shown.contains(u'O'));
+    screen.setTicked(MenuTick::logo, wanted.ticked.contains(u'L'));
+    screen.setTicked(MenuTick::hostPicture, wanted.ticked.contains(u'V'));
+    screen.setTicked(MenuTick::ongoingStats, wanted.ticked.contains(u'O'));
     show.state().statsPanelShown = wanted.flag;
 }
 

@@ -1,5 +1,9 @@
 // The three windows as laid out: names, kinds, captions, places, sizes, fonts,
-// colours, initial states, keyboard order, menus, and what screen readers see.
+// colours, initial states, keyboard order, menus, and what screen readers see;
+// and what the layout comes to: in every view the controls shown
+// stand apart (a frame holding its own), captions fit their controls, the
+// maximised window shows every control whole, and the dialogs' parts stand
+// in their order.
 #include "dialogs/LoadForm.h"
 #include "dialogs/SaveForm.h"
 #include "state/RosterProcedures.h"
@@ -10,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +22,89 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// What a control shows as its caption, without the access key's mark.
+QString captionOf(QWidget* control)
+{
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return QString(button->text()).remove(u'&');
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return frame->title();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->pixmap().isNull() ? label->text() : QString();
+    return QString();
+}
+
+// The controls shown on a window's surface or a dialog.
+QList<QWidget*> shownControls(QWidget* parent)
+{
+    QList<QWidget*> shown;
+    for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && !control->isWindow())
+            shown.append(control);
+    return shown;
+}
+
+// Empty when no two of the controls cover each other: they meet at most along
+// an edge a pixel wide (the twips of the old layout round so), or one is a
+// frame that holds the other whole. Otherwise the first two that do.
+QString overlapping(const QList<QWidget*>& controls)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRect a = controls[i]->geometry();
+            const QRect b = controls[j]->geometry();
+            const QRect both = a.intersected(b);
+            if (both.width() <= 1 || both.height() <= 1)
+                continue;
+            const bool held = (qobject_cast<QGroupBox*>(controls[i]) && a.contains(b))
+                || (qobject_cast<QGroupBox*>(controls[j]) && b.contains(a));
+            if (!held)
+                return controls[i]->objectName() + QStringLiteral(" and ") + controls[j]->objectName();
+        }
+    return QString();
+}
+
+// Empty when each control's caption and text fit within it in its own font
+// (a button's with room for its frame, a box's line as tall as the font);
+// otherwise the first that does not.
+QString unfitting(const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        const QFontMetrics metrics(control->font());
+        const QString caption = captionOf(control);
+        int room = control->width();
+        if (qobject_cast<QPushButton*>(control))
+            room -= 4;
+        else if (qobject_cast<QGroupBox*>(control))
+            room -= 16;
+        if (!caption.isEmpty() && metrics.horizontalAdvance(caption) > room)
+            return control->objectName() + QStringLiteral(": \"") + caption + u'"';
+        const bool oneLine = qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control)
+            || (qobject_cast<QLabel*>(control) && !caption.isEmpty());
+        if (oneLine && control->height() < metrics.height())
+            return control->objectName() + QStringLiteral(": too low for its font");
+    }
+    return QString();
+}
+
+// Empty when the controls lie whole within `within`, stand apart and fit
+// their captions; otherwise the first fault.
+QString layoutFault(QWidget* within, const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls)
+        if (!within->rect().contains(control->geometry()))
+            return control->objectName() + QStringLiteral(" is not whole within ") + within->objectName();
+    const QString overlap = overlapping(controls);
+    return overlap.isEmpty() ? unfitting(controls) : overlap;
+}
+
+} // namespace
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
@@ -27,6 +113,8 @@ private slots:
     void cleanupTestCase();
     void mainControls_data();
     void mainControls();
+    void captionsFitTheirControls();
+    void framesHoldTheirControls();
     void fontsAndColours();
     void picturesAreDrawnAtTheirSize();
     void keyboardOrder();
@@ -39,6 +127,10 @@ private slots:
     void loadDialogLayout();
     void dialogsOpenOnceWithoutBlocking();
     void screenReadersSeeNamesAndPanelText();
+    // Last: each opens windows of its own beside the one above.
+    void controlsStandApartInEveryView_data();
+    void controlsStandApartInEveryView();
+    void maximisedWindowShowsEveryControlWhole();
 
 private:
     std::unique_ptr<ShowFixture> m_show;
@@ -124,6 +216,86 @@ void WindowLayoutTest::mainControls()
         QCOMPARE(frame->title(), caption);
     else if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull())
         QCOMPARE(label->text(), caption);
+}
+
+void WindowLayoutTest::controlsStandApartInEveryView_data()
+{
+    // What the quiz master can bring about: the views of the roster and of a
+    // round, each with the logo, the host picture (beside the logo), the
+    // statistics panel, or none of them.
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<QString>("view");
+    for (const bool round : {false, true})
+        for (const char* view : {"logo", "host", "statistics", "nothing"})
+            QTest::addRow("%s, %s", round ? "round" : "roster", view) << round << QString::fromLatin1(view);
+}
+
+void WindowLayoutTest::controlsStandApartInEveryView()
+{
+    QFETCH(bool, round);
+    QFETCH(QString, view);
+    // Shown, not waited for to become active: the window of the other tests
+    // stays open beside it.
+    ShowFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    show.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&show.window()));
+    MainControls& ui = show.ui();
+    if (round)
+        ui.cmdStart->click();
+    if (view == QLatin1String("host"))
+        ui.Velmora->trigger();
+    else if (view == QLatin1String("statistics"))
+        ui.ongoingstats->trigger();
+    else if (view == QLatin1String("nothing"))
+        ui.logo->trigger();
+    QCOMPARE(!ui.Frame3->isHidden(), round);
+    QCOMPARE(!ui.imgLogo->isHidden(), view == QLatin1String("logo") || view == QLatin1String("host"));
+    QCOMPARE(!ui.imgVelmora->isHidden(), view == QLatin1String("host"));
+    QCOMPARE(!ui.picOngoing->isHidden(), view == QLatin1String("statistics"));
+
+    const QList<QWidget*> shown = shownControls(ui.quandrel->centralWidget());
+    QVERIFY(shown.size() > 10);
+    const QString overlap = overlapping(shown);
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+}
+
+void WindowLayoutTest::captionsFitTheirControls()
+{
+    QWidget* surface = m_show->ui().quandrel->centralWidget();
+    const QList<QWidget*> controls = surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QString unfit = unfitting(controls);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+}
+
+void WindowLayoutTest::framesHoldTheirControls()
+{
+    MainControls& ui = m_show->ui();
+    const QList<std::pair<QGroupBox*, QList<QWidget*>>> frames = {
+        {ui.Frame1, {ui.Text1}},
+        {ui.Frame2, {ui.cmdStart, ui.cmdstop, ui.cmdExit}},
+        {ui.Frame3, {ui.right, ui.wrong, ui.cmdbank}},
+        {ui.Frame4, {ui.txttime, ui.Command1, ui.Command2}},
+    };
+    for (const auto& [frame, held] : frames)
+        for (QWidget* control : held)
+            QVERIFY2(frame->geometry().contains(control->geometry()),
+                     qPrintable(frame->objectName() + u' ' + control->objectName()));
+}
+
+void WindowLayoutTest::maximisedWindowShowsEveryControlWhole()
+{
+    // The show runs maximised: there every control, the statistics panel and
+    // the pictures included, stands whole within the window.
+    ShowFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    show.window().resize(show.window().screen()->availableGeometry().size());
+    show.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&show.window()));
+    QWidget* surface = show.ui().quandrel->centralWidget();
+    for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("background"))
+            continue;
+        QVERIFY2(surface->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
 }
 
 void WindowLayoutTest::fontsAndColours()
@@ -303,6 +475,24 @@ void WindowLayoutTest::saveDialogLayout()
     QCOMPARE(ui.Dir1->geometry(), QRect(8, 8, 137, 156));
     QCOMPARE(ui.txtname->geometry(), QRect(160, 88, 137, 25));
     QCOMPARE(ui.Label1->geometry(), QRect(152, 48, 89, 25));
+    // The folder list on the left; on its right the name under its label,
+    // then Save beside Cancel; the path line along the bottom, as wide as the
+    // dialog.
+    const QList<QWidget*> shown = shownControls(form);
+    QCOMPARE(shown.size(), 6);
+    const QString fault = layoutFault(form, shown);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (QWidget* right : {static_cast<QWidget*>(ui.Label1), static_cast<QWidget*>(ui.txtname),
+                           static_cast<QWidget*>(ui.cmdsave)})
+        QVERIFY2(ui.Dir1->geometry().right() < right->geometry().left(), qPrintable(right->objectName()));
+    QVERIFY(ui.Label1->geometry().bottom() < ui.txtname->geometry().top());
+    QVERIFY(ui.txtname->geometry().bottom() < ui.cmdsave->geometry().top());
+    QCOMPARE(ui.cmdsave->geometry().top(), ui.cmdcancel->geometry().top());
+    QVERIFY(ui.cmdsave->geometry().right() < ui.cmdcancel->geometry().left());
+    for (QWidget* above : shown)
+        if (above != ui.picPath)
+            QVERIFY2(above->geometry().bottom() < ui.picPath->geometry().top(), qPrintable(above->objectName()));
+    QVERIFY(ui.picPath->width() >= form->width() - 2);
     QCOMPARE(ui.cmdsave->text(), QStringLiteral("Save"));
     QCOMPARE(ui.cmdcancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(ui.Label1->text(), QStringLiteral("Name"));
@@ -328,6 +518,16 @@ void WindowLayoutTest::loadDialogLayout()
     QCOMPARE(ui.cmdload->geometry(), QRect(64, 128, 81, 33));
     QCOMPARE(ui.cmdcancel->geometry(), QRect(152, 128, 81, 33));
     QCOMPARE(ui.Dir1->geometry(), QRect(16, 16, 113, 96));
+    // The folder list beside the file list, Load beside Cancel below them.
+    const QList<QWidget*> shown = shownControls(form);
+    QCOMPARE(shown.size(), 4);
+    const QString fault = layoutFault(form, shown);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(ui.Dir1->geometry().right() < ui.File1->geometry().left());
+    QCOMPARE(ui.cmdload->geometry().top(), ui.cmdcancel->geometry().top());
+    QVERIFY(ui.cmdload->geometry().right() < ui.cmdcancel->geometry().left());
+    for (QWidget* list : {static_cast<QWidget*>(ui.Dir1), static_cast<QWidget*>(ui.File1)})
+        QVERIFY(list->geometry().bottom() < ui.cmdload->geometry().top());
     QCOMPARE(ui.File1->pattern(), QStringLiteral("*.txt"));
     QCOMPARE(ui.File1->path(), ui.Dir1->path());
     QCOMPARE(ui.File1->selectedName(), QString());

@@ -4,9 +4,8 @@
 #include "feed/ShowFeed.h"
 #include "feed/SpokenChange.h"
 #include "console/MainControls.h"
-#include "controls/PanelReading.h"
+#include "board/PanelReading.h"
 #include "access/ScreenReaderNotice.h"
-#include "controls/TextPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,9 +13,9 @@
 
 namespace {
 
-QString shownOrHidden(const QString& item, const QWidget* shown)
+QString shownOrHidden(const QString& item, const Board& board, Control control)
 {
-    return item + (shown->isHidden() ? QStringLiteral(" hidden.") : QStringLiteral(" shown."));
+    return item + (board.isShown(control) ? QStringLiteral(" shown.") : QStringLiteral(" hidden."));
 }
 
 } // namespace
@@ -76,15 +75,17 @@ void ShowAnnouncer::heard(const ShowSnapshot& snapshot)
 
 void ShowAnnouncer::afterMenu(QAction* item)
 {
+    // The board as the item's handler left it, which the feed has just told.
+    const Board& board = m_now.board;
     QString words;
     if (item == m_ui.logo)
-        words = shownOrHidden(QStringLiteral("Logo"), m_ui.imgLogo);
+        words = shownOrHidden(QStringLiteral("Logo"), board, Control::logo);
     else if (item == m_ui.Velmora)
-        words = shownOrHidden(QStringLiteral("Velmora"), m_ui.imgVelmora);
+        words = shownOrHidden(QStringLiteral("Velmora"), board, Control::hostPicture);
     else if (item == m_ui.ongoingstats)
-        words = shownOrHidden(QStringLiteral("Ongoing Stats"), m_ui.picOngoing);
-    else if (!m_ui.picresult->isHidden()) {
-        const QString roster = PanelReading(*m_ui.picresult);
+        words = shownOrHidden(QStringLiteral("Ongoing Stats"), board, Control::statisticsPanel);
+    else if (board.isShown(Control::rosterPanel)) {
+        const QString roster = PanelReading(Panel::roster, board.panel(Panel::roster), board.panel(Panel::chain));
         if (!roster.isEmpty())
             words = roster + u'.';
     }

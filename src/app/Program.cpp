@@ -6,6 +6,7 @@
 #include "app/QuandrelWindow.h"
 #include "app/QuitOnSignal.h"
 #include "app/RunningCopy.h"
+#include "show/Show.h"
 #include "files/DataFolderLock.h"
 #include "files/FolderPath.h"
 #include "state/RosterStore.h"
@@ -48,7 +49,8 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     lock.removeLeftovers(ShowJournal::latestFileName());
 
     RunningCopy running(dataFolder);
-    QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));
+    Show show(messages, JoinFolder(dataFolder, RosterStore::fileName()));
+    QuandrelWindow window(show);
     if (QuitOnSignal::requested())
         return 0;
     running.setWindow(&window);

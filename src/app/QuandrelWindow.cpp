@@ -1,12 +1,13 @@
-// The main window: builds the controls and routes each event to its one handler.
+// The main window: builds the controls, draws the show on them and turns each
+// event into one operation on the show.
 #include "app/QuandrelWindow.h"
 
 #include "app/ActivationWatch.h"
 #include "app/QuitOnSignal.h"
+#include "console/ConsoleView.h"
+#include "show/Show.h"
 #include "display/AboutAndExit.h"
 #include "display/ViewMenu.h"
-#include "feed/RunHandler.h"
-#include "files/DataFolderLock.h"
 #include "journal/ShowJournal.h"
 #include "listfiles/LoadPlayerList.h"
 #include "listfiles/SavePlayerList.h"
@@ -35,45 +36,79 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
-    : m_store(m_state.rosterPath, messages),
-      m_lists(this, messages, m_store),
-      m_screen(m_ui, m_lists),
-      m_context{m_state, m_progress, m_screen, messages, m_store, m_feed, rosterPath},
-      m_history(m_context)
+QuandrelWindow::QuandrelWindow(Show& show)
+    : m_show(show), m_lists(this, show.messages(), show.store())
 {
     TextPanelAccessible::installFactory();
     m_ui = BuildMainWindow(this);
+    m_ui.Timer1 = show.clockTimer();
+    m_ui.roundTimer = &show.clock();
+    m_view = new ConsoleView(m_ui, show.feed(), show.board(), this);
+    show.setWindowRequests({[this] { m_lists.openSaveForm(); }, [this] { m_lists.openLoadForm(); },
+                            [this] { close(); }});
     new MenuShortcutGuard(this);
-    m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, m_feed,
-                                    [this] { return TakeSnapshot(m_state, m_progress); });
-    m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, m_feed,
-                                         [this] { return TakeSnapshot(m_state, m_progress); });
-    m_evening.listen(m_feed);
-    m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
+    m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, show.feed(), [&show] { return show.snapshot(); });
+    m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, show.feed(), [&show] { return show.snapshot(); });
+    m_activation = new ActivationWatch(this, [&show] { show.run(OnWindowActivate); });
     wireEvents();
     // For screen readers: what changed, and the focus back on a control after a dialog.
-    new ShowAnnouncer(m_ui, m_feed, this);
+    new ShowAnnouncer(m_ui, show.feed(), this);
     new FocusAfterDialogs(this, m_ui);
-    RunHandler(m_context, OnWindowLoad);
-    keepJournal();
+    show.run(OnWindowLoad);
+    // Only the copy that holds the data folder's lock keeps the journal
+    // there; it begins once the roster is first listed.
+    show.keepJournal();
 }
 
-// Only the copy that holds the data folder's lock keeps the journal there. It
-// begins once the roster is first listed, and follows the boxes the quiz
-// master types into as well as the feed.
-void QuandrelWindow::keepJournal()
+// The window goes before the show it views: nothing may ask it of anything
+// after this.
+QuandrelWindow::~QuandrelWindow()
 {
-    if (!DataFolderLock::ours(QFileInfo(m_context.workingRosterPath).absolutePath()))
-        return;
-    m_journal = new ShowJournal(m_context, m_evening, this);
-    for (QLineEdit* box : {m_ui.Text1, m_ui.txttime})
-        connect(box, &QLineEdit::textEdited, m_journal, &ShowJournal::keep);
+    m_show.setWindowRequests({});
+}
+
+ShowState& QuandrelWindow::showState()
+{
+    return m_show.state();
+}
+
+ShowProgress& QuandrelWindow::progress()
+{
+    return m_show.progress();
+}
+
+ShowContext& QuandrelWindow::context()
+{
+    return m_show.context();
+}
+
+ShowFeed& QuandrelWindow::feed()
+{
+    return m_show.feed();
+}
+
+ShowScreen& QuandrelWindow::showScreen()
+{
+    return m_show.boardScreen();
+}
+
+EveningRecorder& QuandrelWindow::evening()
+{
+    return m_show.evening();
+}
+
+RoundHistory& QuandrelWindow::history()
+{
+    return m_show.history();
+}
+
+ShowJournal* QuandrelWindow::journal() const
+{
+    return m_show.journal();
 }
 
 namespace {
@@ -82,7 +117,7 @@ namespace {
 template <typename Sender, typename Signal>
 void route(QuandrelWindow* window, Sender* sender, Signal signal, ShowHandler handler)
 {
-    QObject::connect(sender, signal, window, [window, handler] { RunHandler(window->context(), handler); });
+    QObject::connect(sender, signal, window, [window, handler] { window->theShow().run(handler); });
 }
 } // namespace
 
@@ -93,7 +128,6 @@ void QuandrelWindow::wireEvents()
     route(this, m_ui.Command1, &QPushButton::clicked, PutThreeMinutes);
     route(this, m_ui.Command2, &QPushButton::clicked, TakeTenSeconds);
     route(this, m_ui.Command3, &QPushButton::clicked, ShowTotalBank);
-    route(this, m_ui.Timer1, &QTimer::timeout, ClockTick);
     route(this, m_ui.cmdExit, &QPushButton::clicked, ExitShow);
 
     route(this, m_ui.peopleset, &QAction::triggered, SetPlayers);
@@ -107,6 +141,10 @@ void QuandrelWindow::wireEvents()
     route(this, m_ui.ongoingstats, &QAction::triggered, ToggleOngoingStats);
     route(this, m_ui.About, &QAction::triggered, ShowAbout);
 
+    // What the quiz master types into the two boxes, however it got there.
+    connect(m_ui.Text1, &QLineEdit::textChanged, this, [this](const QString& text) { m_show.typed(Box::player, text); });
+    connect(m_ui.txttime, &QLineEdit::textChanged, this, [this](const QString& text) { m_show.typed(Box::time, text); });
+
     // The evening's record changes nothing of the show: these only read it.
     connect(m_ui.exportevening, &QAction::triggered, this, &QuandrelWindow::exportEvening);
     connect(m_ui.eveningchart, &QAction::triggered, this, &QuandrelWindow::openEveningChart);
@@ -118,16 +156,14 @@ void QuandrelWindow::wireEvents()
 void QuandrelWindow::wireRoundMenu()
 {
     const auto judge = [this](QPushButton* button, ShowHandler handler, const QString& judgement) {
-        connect(button, &QPushButton::clicked, this, [this, handler, judgement] {
-            RunHandler(m_context, [this, handler, &judgement] { m_history.judge(handler, judgement); });
-        });
+        connect(button, &QPushButton::clicked, this, [this, handler, judgement] { m_show.judge(handler, judgement); });
     };
     judge(m_ui.right, AnswerCorrect, QStringLiteral("Correct"));
     judge(m_ui.wrong, AnswerWrong, QStringLiteral("Wrong"));
     judge(m_ui.cmdbank, BankMoney, QStringLiteral("Bank"));
-    connect(m_ui.undo, &QAction::triggered, this, [this] { RunHandler(m_context, [this] { m_history.undo(); }); });
-    connect(m_ui.redo, &QAction::triggered, this, [this] { RunHandler(m_context, [this] { m_history.redo(); }); });
-    FollowHistory(m_history.stack(), m_ui.undo, m_ui.redo);
+    connect(m_ui.undo, &QAction::triggered, this, [this] { m_show.undo(); });
+    connect(m_ui.redo, &QAction::triggered, this, [this] { m_show.redo(); });
+    FollowHistory(m_show.history(), m_ui.undo, m_ui.redo);
     route(this, m_ui.pauseclock, &QAction::triggered, TogglePauseClock);
     connect(m_ui.shortcuts, &QAction::triggered, this, &QuandrelWindow::showShortcutSheet);
 }
@@ -141,7 +177,7 @@ void QuandrelWindow::showShortcutSheet()
 
 void QuandrelWindow::exportEvening()
 {
-    ExportEvening(m_evening.record(), m_context.messages, [this](const QString& suggested) {
+    ExportEvening(m_show.evening().record(), m_show.messages(), [this](const QString& suggested) {
         return ChooseFileToWrite(this, {QStringLiteral("Export Evening"), QStringLiteral("exporteveningdialog"),
                                         suggested, QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
     });
@@ -150,7 +186,7 @@ void QuandrelWindow::exportEvening()
 void QuandrelWindow::openEveningChart()
 {
     if (!m_eveningChart)
-        m_eveningChart = new EveningChartWindow(m_evening, m_context.messages, this);
+        m_eveningChart = new EveningChartWindow(m_show.evening(), m_show.messages(), this);
     m_eveningChart->show();
     m_eveningChart->raise();
     m_eveningChart->activateWindow();
@@ -168,8 +204,8 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     activateWindow();
     QTimer::singleShot(0, this, [this] {
         m_activation->firstShown();
-        if (m_journal)
-            m_journal->begin();
+        if (ShowJournal* journal = m_show.journal())
+            journal->begin();
     });
 }
 
@@ -178,6 +214,6 @@ void QuandrelWindow::showEvent(QShowEvent* event)
 void QuandrelWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && m_journal && !QuitOnSignal::requested())
-        m_journal->finish();
+    if (event->isAccepted() && m_show.journal() && !QuitOnSignal::requested())
+        m_show.journal()->finish();
 }

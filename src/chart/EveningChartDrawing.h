@@ -31,9 +31,11 @@ public:
     // was not on the roster in that round.
     std::optional<QPointF> strengthPoint(int player, int round) const;
 
-    // A player's colour, by their order in the series: twelve hues that stay
-    // readable on white, drawn with dashed lines and square marks from the
-    // thirteenth player on.
+    // A player's colour, by their order in the series: ten hues that stay
+    // readable on white, taken again for each next ten players. Every second
+    // ten (the eleventh to the twentieth player, the thirty-first to the
+    // fortieth, and so on) is drawn with dashed lines and square marks, the
+    // others with solid lines and round marks.
     static QColor playerColour(int player);
     static bool dashedPlayer(int player);
     static QColor bankColour();

@@ -1,8 +1,10 @@
 // The Undo and Redo items follow the round's history.
 #include "console/HistoryItems.h"
 
+#include "history/RoundHistory.h"
+
 #include <QAction>
-#include <QUndoStack>
+
 
 namespace {
 
@@ -15,18 +17,14 @@ void name(QAction* item, const QString& verb, const QString& step)
 
 } // namespace
 
-void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo)
+void FollowHistory(const RoundHistory& history, QAction* undo, QAction* redo)
 {
-    const QString undoVerb = QStringLiteral("Undo");
-    const QString redoVerb = QStringLiteral("Redo");
-    QObject::connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    QObject::connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    QObject::connect(&history, &QUndoStack::undoTextChanged, undo,
-                     [undo, undoVerb](const QString& step) { name(undo, undoVerb, step); });
-    QObject::connect(&history, &QUndoStack::redoTextChanged, redo,
-                     [redo, redoVerb](const QString& step) { name(redo, redoVerb, step); });
-    undo->setEnabled(history.canUndo());
-    redo->setEnabled(history.canRedo());
-    name(undo, undoVerb, history.undoText());
-    name(redo, redoVerb, history.redoText());
+    const auto follow = [&history, undo, redo] {
+        undo->setEnabled(history.canUndo());
+        redo->setEnabled(history.canRedo());
+        name(undo, QStringLiteral("Undo"), history.undoText());
+        name(redo, QStringLiteral("Redo"), history.redoText());
+    };
+    QObject::connect(&history, &RoundHistory::changed, undo, follow);
+    follow();
 }

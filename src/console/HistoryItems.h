@@ -4,6 +4,6 @@
 #pragma once
 
 class QAction;
-class QUndoStack;
+class RoundHistory;
 
-void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo);
+void FollowHistory(const RoundHistory& history, QAction* undo, QAction* redo);

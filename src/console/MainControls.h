@@ -1,5 +1,6 @@
-// The main window's controls, by their names. Handlers reach every control
-// through this record; the layout fills it.
+// The main window's controls, by their names: the layout fills the record, and
+// the console view draws the board onto them. The round clock's timer is the
+// show's; the window puts it here beside the controls it drives.
 #pragma once
 
 class QAction;
@@ -15,7 +16,7 @@ class TextPanel;
 
 struct MainControls {
     QMainWindow* quandrel = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;         // the show's round clock
     RoundTimer* roundTimer = nullptr; // keeps Timer1's ticks on their schedule, and pauses
 
     TextPanel* piclevel = nullptr;   // marker panel

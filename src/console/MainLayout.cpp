@@ -8,7 +8,6 @@
 #include "pictures/LogoPicture.h"
 #include "console/MainMenu.h"
 #include "controls/PanelFont.h"
-#include "console/RoundTimer.h"
 #include "console/ScreenArtwork.h"
 #include "controls/TextPanel.h"
 #include "controls/Twips.h"
@@ -112,12 +111,6 @@ MainControls BuildMainWindow(QMainWindow* window)
     auto* surface = new QWidget(window);
     surface->setObjectName(QStringLiteral("surface"));
     window->setCentralWidget(surface);
-
-    ui.Timer1 = new QTimer(window);
-    ui.Timer1->setObjectName(QStringLiteral("Timer1"));
-    ui.Timer1->setInterval(1000);
-    ui.Timer1->setTimerType(Qt::PreciseTimer);
-    ui.roundTimer = new RoundTimer(ui.Timer1);
 
     // Drawn on the window surface, behind every other control. It has no part
     // to play and is kept out of sight: shown, it would be a dark dot at the

@@ -2,6 +2,8 @@
 #include "console/MainMenu.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,17 @@ QAction* item(QMenu* owner, const char* name, const QString& caption,
     added->setShortcutContext(Qt::WindowShortcut);
     added->setCheckable(checkable);
     return added;
+}
+
+// The desktop's own keys for a standard action, then each of `kept` that they
+// lack, so that the keys the quiz master knows work on every desktop.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey standard, const QList<QKeySequence>& kept)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : kept)
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
 }
 
 } // namespace
@@ -51,9 +64,11 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     // Undo and Redo of judgements, the clock's pause and the sheet of keys.
     // The history and the clock enable their items as a round goes on.
     ui.round = menu(bar, "round", QStringLiteral("Round"));
-    ui.undo = item(ui.round, "undo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    ui.redo = item(ui.round, "redo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    ui.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ui.undo = item(ui.round, "undo", QStringLiteral("Undo"));
+    ui.undo->setShortcuts(standardKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    ui.redo = item(ui.round, "redo", QStringLiteral("Redo"));
+    ui.redo->setShortcuts(standardKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                            QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     ui.round->addSeparator();
     ui.pauseclock = item(ui.round, "pauseclock", QStringLiteral("Pause Clock"), QKeySequence(Qt::CTRL | Qt::Key_P),
                          true);

@@ -1,137 +1,35 @@
-// What a text panel says in words.
+// What a text panel of the main window says in words.
 #include "controls/PanelReading.h"
 
 #include "controls/TextPanel.h"
 
-#include <QStringList>
+#include <QHash>
 #include <QWidget>
 
 namespace {
 
-constexpr int kChainLevels = 9;
-
-// " £ 450" or "£ 450" as "£450".
-QString pounds(const QString& printed)
+// The panels by the names the layout gives them; any other panel is read as
+// the statistics panel is: as a table, if it holds one.
+Panel panelNamed(const QString& name)
 {
-    QString text = printed.trimmed();
-    if (text.startsWith(u'£'))
-        text = QStringLiteral("£") + text.mid(1).trimmed();
-    return text;
-}
-
-QString listInWords(const QStringList& items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-        + items.last();
-}
-
-QString chainReading(const TextPanel& panel)
-{
-    QStringList reached;
-    bool printed = false;
-    for (const PanelLine& line : panel.lines()) {
-        if (line.items.isEmpty())
-            continue;
-        printed = true;
-        if (line.bold)
-            reached.prepend(pounds(line.items.first()));
-    }
-    if (!printed)
-        return QString();
-    if (reached.isEmpty())
-        return QStringLiteral("No value reached");
-    return QStringLiteral("Reached ") + listInWords(reached);
-}
-
-QString markerReading(const TextPanel& panel)
-{
-    const QList<PanelLine>& lines = panel.lines();
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (lines[index].items.value(0) != QLatin1String("<<"))
-            continue;
-        // The marker stands level with the value the next correct answer
-        // reaches: line 0 for the ninth, two lines lower for each one below.
-        const int level = kChainLevels - int(index) / 2;
-        QString words = QStringLiteral("level %1 of %2").arg(level).arg(kChainLevels);
-        const QWidget* surface = panel.parentWidget();
-        const auto* chain = surface ? surface->findChild<const TextPanel*>(QStringLiteral("picbox")) : nullptr;
-        if (chain && index < chain->lines().size() && !chain->lines()[index].items.isEmpty())
-            words += QStringLiteral(", ") + pounds(chain->lines()[index].items.first());
-        return words;
-    }
-    return QString();
-}
-
-QString bankReading(const TextPanel& panel)
-{
-    const QList<PanelLine>& lines = panel.lines();
-    if (lines.isEmpty() || lines.first().items.isEmpty())
-        return QString();
-    return QStringLiteral("Bank ") + pounds(lines.first().items.first());
-}
-
-QString namesReading(const QList<PanelLine>& lines)
-{
-    QStringList names;
-    for (const PanelLine& line : lines)
-        names.append(line.text());
-    if (names.isEmpty())
-        return QString();
-    return QStringLiteral("%1 %2: %3")
-        .arg(names.size())
-        .arg(names.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"), names.join(QStringLiteral(", ")));
-}
-
-// A table: a header of five items, a rule, an empty line, then a row of five
-// items for each player.
-QString tableReading(const QList<PanelLine>& lines)
-{
-    const QStringList& header = lines.first().items;
-    QStringList rows;
-    for (qsizetype index = 1; index < lines.size(); ++index)
-        if (lines[index].items.size() == header.size())
-            rows.append(TableRowReading(header, lines[index].items));
-    if (rows.isEmpty())
-        return QStringLiteral("No players");
-    return rows.join(QStringLiteral(". "));
-}
-
-bool isTable(const QList<PanelLine>& lines)
-{
-    return !lines.isEmpty() && lines.first().items.size() == 5
-        && lines.first().items.first() == QLatin1String("Player");
+    static const QHash<QString, Panel> kPanels{{QStringLiteral("picresult"), Panel::roster},
+                                               {QStringLiteral("picOngoing"), Panel::statistics},
+                                               {QStringLiteral("picbox"), Panel::chain},
+                                               {QStringLiteral("piclevel"), Panel::marker},
+                                               {QStringLiteral("picBank"), Panel::bank}};
+    return kPanels.value(name, Panel::statistics);
 }
 
 } // namespace
 
-QString TableRowReading(const QStringList& header, const QStringList& row)
-{
-    QString name = row.value(0);
-    if (name.isEmpty())
-        name = QStringLiteral("no name");
-    QStringList figures;
-    for (qsizetype column = 1; column < header.size() && column < row.size(); ++column) {
-        const QString value = row[column].trimmed().startsWith(u'£') ? pounds(row[column]) : row[column].trimmed();
-        figures.append(header[column].toLower() + u' ' + value);
-    }
-    return name + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
-}
-
 QString PanelReading(const TextPanel& panel)
 {
-    const QString name = panel.objectName();
-    if (name == QLatin1String("picbox"))
-        return chainReading(panel);
-    if (name == QLatin1String("piclevel"))
-        return markerReading(panel);
-    if (name == QLatin1String("picBank"))
-        return bankReading(panel);
-    const QList<PanelLine>& lines = panel.lines();
-    if (isTable(lines))
-        return tableReading(lines);
-    if (name == QLatin1String("picresult"))
-        return namesReading(lines);
-    return QString();
+    const Panel which = panelNamed(panel.objectName());
+    PanelPrint chain;
+    if (which == Panel::marker) {
+        const QWidget* surface = panel.parentWidget();
+        if (const auto* chainPanel = surface ? surface->findChild<const TextPanel*>(QStringLiteral("picbox")) : nullptr)
+            chain = chainPanel->printed();
+    }
+    return PanelReading(which, panel.printed(), chain);
 }

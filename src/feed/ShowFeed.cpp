@@ -1,16 +1,28 @@
 // The one feed of the show.
 #include "feed/ShowFeed.h"
 
+#include "board/BoardScreen.h"
 #include "state/ShowContext.h"
 
 #include <QMetaMethod>
 
+void ShowFeed::showBoard(const ShowContext& ctx)
+{
+    if (!ctx.board.hasChanges())
+        return;
+    const BoardChanges changes = ctx.board.takeChanges();
+    m_sinceSnapshot.add(changes);
+    emit boardChanged(ctx.board.board(), changes);
+}
+
 void ShowFeed::publish(const ShowContext& ctx)
 {
+    showBoard(ctx);
     if (!isSignalConnected(QMetaMethod::fromSignal(&ShowFeed::changed)))
         return;
     ++m_published;
-    emit changed(TakeSnapshot(ctx.state, ctx.progress), m_published);
+    emit changed(TakeSnapshot(ctx.state, ctx.progress, ctx.board.board()), m_published,
+                 std::exchange(m_sinceSnapshot, BoardChanges()));
 }
 
 void ShowFeed::publishSettled(const ShowContext& ctx)

@@ -1,9 +1,14 @@
-// The one feed of the show: after every handler and every clock tick it
-// carries a snapshot of what an audience can see to whoever listens (the
-// audience display, undo, the journal, the evening's record). Nothing is taken
-// when nobody listens.
+// The one feed of the show. After every event (a handler, a clock tick, Undo
+// and Redo) it carries a snapshot of the show to whoever listens: the main
+// window, the audience display, the round's history, the journal, the
+// evening's record, the screen-reader announcer and the browser scoreboard.
+// Each change of the board it carries at once, on its own, so that the main
+// window shows it as the rules make it. No snapshot is taken when nobody
+// listens.
 #pragma once
 
+#include "board/Board.h"
+#include "board/BoardChanges.h"
 #include "feed/ShowSnapshot.h"
 
 #include <QObject>
@@ -19,14 +24,21 @@ public:
     // stands now is whole, unlike what an announcement publishes while its
     // handler still waits for the message box.
     void publishSettled(const ShowContext& ctx);
+    // Sends what changed on the board, if anything did, to the board's views.
+    void showBoard(const ShowContext& ctx);
     // How many snapshots have been sent.
     quint64 published() const { return m_published; }
 
 signals:
-    void changed(const ShowSnapshot& snapshot, quint64 number);
+    // The board and what has just changed on it.
+    void boardChanged(const Board& board, const BoardChanges& changes);
+    // `boardChanges`: what changed on the board since the snapshot before.
+    void changed(const ShowSnapshot& snapshot, quint64 number, const BoardChanges& boardChanges);
     // An event has been handled to its end; what stands now is whole.
     void settled();
 
 private:
     quint64 m_published = 0;
+    // What changed on the board since the last snapshot, shown or not.
+    BoardChanges m_sinceSnapshot;
 };

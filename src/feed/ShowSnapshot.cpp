@@ -42,3 +42,10 @@ ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
     shot.roundSeconds = progress.roundSeconds;
     return shot;
 }
+
+ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress, const Board& board)
+{
+    ShowSnapshot snapshot = TakeSnapshot(state, progress);
+    snapshot.board = board;
+    return snapshot;
+}

@@ -3,9 +3,11 @@
 // with each player's figures, the last round end's names and the last
 // announcement; and the evening's rounds: the latest one's number and start,
 // and the last one ended with the seconds it ran and the positions its round
-// end named.
+// end named. It also carries the board (what the main window shows); the feed
+// sends beside it what changed on the board since the snapshot before.
 #pragma once
 
+#include "board/Board.h"
 #include "state/ShowProgress.h"
 
 #include <QDateTime>
@@ -61,10 +63,16 @@ struct ShowSnapshot {
     int roundEnded = 0;
     int roundSeconds = 0;
 
+    // What the main window shows.
+    Board board;
+
     // Every round's bank so far, this one included, in whole pounds.
     qint64 eveningTotal() const;
 
     bool operator==(const ShowSnapshot& other) const = default;
 };
 
+// The show's figures and progress; the board is left as it starts.
 ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress);
+// The same with the board as it stands.
+ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress, const Board& board);

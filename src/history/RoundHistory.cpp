@@ -14,6 +14,10 @@ RoundHistory::RoundHistory(ShowContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_stack(new QUndoStack(this))
 {
     connect(&ctx.feed, &ShowFeed::changed, this, &RoundHistory::follow);
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(m_stack, signal, this, &RoundHistory::changed);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(m_stack, signal, this, &RoundHistory::changed);
 }
 
 void RoundHistory::judge(ShowHandler handler, const QString& judgement)

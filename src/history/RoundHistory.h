@@ -39,8 +39,9 @@ public:
     // The steps kept, undone ones included.
     int count() const;
 
-    // The stack itself, for the menu's items to follow.
-    QUndoStack& stack() { return *m_stack; }
+signals:
+    // What Undo or Redo can do, or what they would name, has changed.
+    void changed();
 
 private:
     void follow();

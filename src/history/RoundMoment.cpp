@@ -1,13 +1,13 @@
 // A round's judged figures and panels, taken and put back.
 #include "history/RoundMoment.h"
 
-#include "screen/ShowScreen.h"
+#include "board/BoardScreen.h"
 #include "state/ShowContext.h"
 
 RoundMoment TakeMoment(ShowContext& ctx)
 {
     const ShowState& state = ctx.state;
-    ShowScreen& screen = ctx.screen;
+    const Board& board = ctx.board.board();
     RoundMoment moment;
     moment.rightScore = state.rightScore;
     moment.wrongScore = state.wrongScore;
@@ -17,18 +17,18 @@ RoundMoment TakeMoment(ShowContext& ctx)
     moment.chainLevel = state.chainLevel;
     moment.roundBank = state.roundBank;
     moment.currentPlayer = state.currentPlayer;
-    moment.playerBox = screen.text(Box::player);
-    moment.chainPanel = screen.panel(Panel::chain).printed();
-    moment.markerPanel = screen.panel(Panel::marker).printed();
-    moment.bankPanel = screen.panel(Panel::bank).printed();
-    moment.statisticsPanel = screen.panel(Panel::statistics).printed();
+    moment.playerBox = board.playerBox;
+    moment.chainPanel = board.panel(Panel::chain);
+    moment.markerPanel = board.panel(Panel::marker);
+    moment.bankPanel = board.panel(Panel::bank);
+    moment.statisticsPanel = board.panel(Panel::statistics);
     return moment;
 }
 
 void PutBack(ShowContext& ctx, const RoundMoment& moment)
 {
     ShowState& state = ctx.state;
-    ShowScreen& screen = ctx.screen;
+    BoardScreen& board = ctx.board;
     state.rightScore = moment.rightScore;
     state.wrongScore = moment.wrongScore;
     state.bankedAmount = moment.bankedAmount;
@@ -37,11 +37,11 @@ void PutBack(ShowContext& ctx, const RoundMoment& moment)
     state.chainLevel = moment.chainLevel;
     state.roundBank = moment.roundBank;
     state.currentPlayer = moment.currentPlayer;
-    screen.setText(Box::player, moment.playerBox);
-    Reprint(screen.panel(Panel::chain), moment.chainPanel);
-    Reprint(screen.panel(Panel::marker), moment.markerPanel);
-    Reprint(screen.panel(Panel::bank), moment.bankPanel);
-    Reprint(screen.panel(Panel::statistics), moment.statisticsPanel);
+    board.setText(Box::player, moment.playerBox);
+    board.putPanel(Panel::chain, moment.chainPanel);
+    board.putPanel(Panel::marker, moment.markerPanel);
+    board.putPanel(Panel::bank, moment.bankPanel);
+    board.putPanel(Panel::statistics, moment.statisticsPanel);
 }
 
 namespace {

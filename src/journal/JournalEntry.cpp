@@ -1,6 +1,7 @@
 // The show as the journal keeps it, taken from the running show.
 #include "journal/JournalEntry.h"
 
+#include "board/BoardScreen.h"
 #include "record/EveningRecorder.h"
 #include "state/ShowContext.h"
 
@@ -10,7 +11,10 @@ JournalEntry TakeJournalEntry(ShowContext& ctx, const EveningRecorder& evening)
     entry.state = ctx.state;
     entry.state.rosterPath.clear();
     entry.progress = ctx.progress;
-    entry.screen = TakeShownScreen(ctx.screen);
+    entry.board = ctx.board.board();
+    // The clock is not kept as it ran: a resumed round starts it paused.
+    entry.board.clockRunning = entry.board.clockPaused = entry.board.lastSeconds = false;
+    entry.clockMsGone = ctx.board.clockMsGone();
     entry.record = evening.record();
     return entry;
 }

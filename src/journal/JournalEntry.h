@@ -6,7 +6,7 @@
 // normally. A plain value, written and read whole.
 #pragma once
 
-#include "journal/ShownScreen.h"
+#include "board/Board.h"
 #include "record/EveningRecord.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
@@ -22,7 +22,10 @@ struct JournalEntry {
     // finds the journal.
     ShowState state;
     ShowProgress progress;
-    ShownScreen screen;
+    // What the main window showed, and how many milliseconds (0 to 999) of
+    // the clock's current second had run.
+    Board board;
+    int clockMsGone = 0;
     EveningRecord record;
 };
 

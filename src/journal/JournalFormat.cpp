@@ -14,10 +14,17 @@
 
 namespace {
 
+// The header: the mark, then the version (4 bytes), the entry's number (8
+// bytes, at kJournalNumberOffset) and the body's length (4 bytes), all
+// big-endian.
 constexpr char kJournalMark[] = "QNDRJRNL";
 constexpr int kJournalMarkBytes = 8;
+constexpr int kJournalVersionOffset = kJournalMarkBytes;
+constexpr int kJournalBodyBytesOffset = kJournalNumberOffset + 8;
 constexpr int kJournalHeaderBytes = 24;
 constexpr int kJournalHashBytes = 32;
+static_assert(kJournalNumberOffset == kJournalVersionOffset + 4);
+static_assert(kJournalHeaderBytes == kJournalBodyBytesOffset + 4);
 
 // What the show ever makes, with room to spare: a panel holds a few dozen
 // lines of at most five items; a text is a name (cut at a mebibyte when read)
@@ -316,7 +323,7 @@ void readPanel(JournalBodyReader& in, PanelPrint& print)
     print.bold = in.flag();
 }
 
-void writeScreen(JournalBodyWriter& out, const ShownScreen& screen)
+void writeScreen(JournalBodyWriter& out, const Board& screen, int clockMsGone)
 {
     for (const PanelPrint& panel : screen.panels)
         writePanel(out, panel);
@@ -325,10 +332,10 @@ void writeScreen(JournalBodyWriter& out, const ShownScreen& screen)
     out.flags(screen.shown);
     out.flags(screen.enabled);
     out.flags(screen.ticked);
-    out.int32(screen.clockMsGone);
+    out.int32(clockMsGone);
 }
 
-void readScreen(JournalBodyReader& in, ShownScreen& screen)
+void readScreen(JournalBodyReader& in, Board& screen, int& clockMsGone)
 {
     for (PanelPrint& panel : screen.panels)
         readPanel(in, panel);
@@ -337,7 +344,7 @@ void readScreen(JournalBodyReader& in, ShownScreen& screen)
     in.flags(screen.shown);
     in.flags(screen.enabled);
     in.flags(screen.ticked);
-    screen.clockMsGone = in.int32(0, 999);
+    clockMsGone = in.int32(0, 999);
 }
 
 void writeRecord(JournalBodyWriter& out, const EveningRecord& record)
@@ -415,7 +422,7 @@ QByteArray EncodeJournalBody(const JournalEntry& entry)
     out.flag(entry.finished);
     writeState(out, entry.state);
     writeProgress(out, entry.progress);
-    writeScreen(out, entry.screen);
+    writeScreen(out, entry.board, entry.clockMsGone);
     writeRecord(out, entry.record);
     return body;
 }
@@ -428,7 +435,7 @@ JournalReading DecodeJournalBody(const QByteArray& body)
     entry.finished = in.flag();
     readState(in, entry.state);
     readProgress(in, entry.progress);
-    readScreen(in, entry.screen);
+    readScreen(in, entry.board, entry.clockMsGone);
     readRecord(in, entry.record, entry.progress.roundEnded);
     checkTogether(in, entry);
     reading.fault = in.finish();
@@ -474,11 +481,11 @@ JournalReading DecodeJournal(const QByteArray& bytes)
         reading.fault = JournalFault::Damaged;
         return reading;
     }
-    if (qFromBigEndian<quint32>(bytes.constData() + kJournalMarkBytes) != kJournalVersion) {
+    if (qFromBigEndian<quint32>(bytes.constData() + kJournalVersionOffset) != kJournalVersion) {
         reading.fault = JournalFault::OtherVersion;
         return reading;
     }
-    const quint64 bodyBytes = qFromBigEndian<quint32>(bytes.constData() + 20);
+    const quint64 bodyBytes = qFromBigEndian<quint32>(bytes.constData() + kJournalBodyBytesOffset);
     const quint64 whole = kJournalHeaderBytes + bodyBytes + kJournalHashBytes;
     if (whole != quint64(size)) {
         reading.fault = whole > quint64(size) ? JournalFault::CutShort : JournalFault::Damaged;

@@ -5,7 +5,7 @@
 #include "journal/JournalEntry.h"
 #include "record/EveningRecorder.h"
 #include "round/RoundClock.h"
-#include "screen/ShowScreen.h"
+#include "board/BoardScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 
@@ -62,11 +62,11 @@ void ResumeShow(ShowContext& ctx, const JournalEntry& entry, EveningRecorder& ev
     ctx.state = entry.state;
     ctx.state.rosterPath = rosterPath;
     ctx.progress = entry.progress;
-    ShowScreen& screen = ctx.screen;
-    PutShownScreen(screen, entry.screen);
+    BoardScreen& screen = ctx.board;
+    screen.put(entry.board);
     if (ctx.progress.phase == ShowPhase::Running) {
         ctx.progress.clockPaused = true;
-        screen.startClockPaused(entry.screen.clockMsGone);
+        screen.startClockPaused(entry.clockMsGone);
         screen.setLastSeconds(InLastSeconds(ctx.state.timeLeft));
     } else {
         ctx.progress.clockPaused = false;

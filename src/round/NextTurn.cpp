@@ -18,9 +18,9 @@ constexpr int kLinkPairs = 20;
 // Empty lines above the marker at each chain level: the line of the chain panel
 // on which the value of the next level stands, 2 x (8 - level), and 0 from
 // level 8 on.
-std::array<qint16, kPlayerSlots> markerLines()
+std::array<qint16, kChainSlots> markerLines()
 {
-    std::array<qint16, kPlayerSlots> lines{};
+    std::array<qint16, kChainSlots> lines{};
     for (int level = 0; level < 8; ++level)
         lines[level] = static_cast<qint16>(2 * (8 - level));
     return lines;
@@ -42,9 +42,9 @@ QString chainText(const ShowState& state, int level)
 
 void drawMarker(PanelSurface& panel, int level)
 {
-    static const std::array<qint16, kPlayerSlots> lines = markerLines();
+    static const std::array<qint16, kChainSlots> lines = markerLines();
     panel.ClearPanel();
-    const int above = lines[std::clamp(level, 0, kPlayerSlots - 1)];
+    const int above = lines[std::clamp(level, 0, kChainSlots - 1)];
     for (int line = 0; line < above; ++line)
         panel.PrintLine();
     // Made once: the marker and its 40 links are printed on every turn.

@@ -19,7 +19,7 @@ const QString kNetwork = QStringLiteral("network");
 
 BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed,
                                      std::function<ShowSnapshot()> snapshotNow)
-    : QObject(mainWindow), m_mainWindow(mainWindow),
+    : ScoreboardChoices(mainWindow), m_mainWindow(mainWindow),
       m_server(new ScoreboardServer(feed, std::move(snapshotNow), this))
 {
     const auto settings = ProgramSettings();

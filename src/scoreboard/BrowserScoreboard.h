@@ -5,10 +5,10 @@
 #pragma once
 
 #include "feed/ShowSnapshot.h"
-#include "web/ScoreboardServer.h"
+#include "scoreboard/ScoreboardChoices.h"
 #include "scoreboard/ScoreboardWindow.h"
+#include "web/ScoreboardServer.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -17,30 +17,24 @@ class QAction;
 class QWidget;
 class ShowFeed;
 
-class BrowserScoreboard : public QObject {
+class BrowserScoreboard : public ScoreboardChoices {
     Q_OBJECT
 public:
     BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow);
     ~BrowserScoreboard() override;
 
-    ScoreboardServer& server() { return *m_server; }
+    ScoreboardServer& server() override { return *m_server; }
     // The window, once opened.
     ScoreboardWindow* window() const { return m_window; }
     void openWindow();
 
-    bool wantsServing() const { return m_wanted; }
-    ScoreboardReach reach() const { return m_place.reach; }
-    quint16 port() const { return m_place.port; }
+    ScoreboardReach reach() const override { return m_place.reach; }
+    quint16 port() const override { return m_place.port; }
 
-    // Each remembered at once; serving starts again with the new choice.
-    void setServing(bool on);
-    void setReach(ScoreboardReach reach);
-    void setPort(quint16 port);
-    // A new key for the links: pages opened by the old ones are refused.
-    void newLinks();
-
-signals:
-    void changed();
+    void setServing(bool on) override;
+    void setReach(ScoreboardReach reach) override;
+    void setPort(quint16 port) override;
+    void newLinks() override;
 
 private:
     void remember() const;

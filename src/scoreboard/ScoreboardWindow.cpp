@@ -1,7 +1,7 @@
 // The "Browser Scoreboard" window.
 #include "scoreboard/ScoreboardWindow.h"
 
-#include "scoreboard/BrowserScoreboard.h"
+#include "scoreboard/ScoreboardChoices.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -37,7 +37,7 @@ QLineEdit* linkText(const char* name, const QString& accessibleName)
 
 } // namespace
 
-ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* parent)
+ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* parent)
     : QWidget(parent, Qt::Window), m_scoreboard(scoreboard)
 {
     setObjectName(QStringLiteral("browserscoreboardwindow"));
@@ -133,9 +133,9 @@ ScoreboardWindow::ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* paren
     };
     connect(m_copyScoreboard, &QPushButton::clicked, this, copier(m_scoreboardLink));
     connect(m_copyOverlay, &QPushButton::clicked, this, copier(m_overlayLink));
-    connect(m_newLinks, &QPushButton::clicked, &m_scoreboard, &BrowserScoreboard::newLinks);
+    connect(m_newLinks, &QPushButton::clicked, &m_scoreboard, &ScoreboardChoices::newLinks);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    connect(&m_scoreboard, &BrowserScoreboard::changed, this, &ScoreboardWindow::refresh);
+    connect(&m_scoreboard, &ScoreboardChoices::changed, this, &ScoreboardWindow::refresh);
 
     portNote->setText(QStringLiteral("and %1 for the pages' updates").arg(scoreboard.port() + 1));
     refresh();

@@ -1,23 +1,23 @@
 // The "Browser Scoreboard" window: serving on or off, who may connect, the
 // port, what the server is doing (or why it cannot serve), and while it
 // serves the two links as selectable text, each with a Copy button; New Links
-// gives them a new key.
+// gives them a new key. It reads and changes them through ScoreboardChoices.
 #pragma once
 
 #include <QWidget>
 
-class BrowserScoreboard;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class ScoreboardChoices;
 
 class ScoreboardWindow : public QWidget {
     Q_OBJECT
 public:
-    ScoreboardWindow(BrowserScoreboard& scoreboard, QWidget* parent = nullptr);
+    ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* parent = nullptr);
 
     QCheckBox* serveBox() const { return m_serve; }
     QRadioButton* thisComputer() const { return m_thisComputer; }
@@ -33,7 +33,7 @@ public:
 private:
     void refresh();
 
-    BrowserScoreboard& m_scoreboard;
+    ScoreboardChoices& m_scoreboard;
     QCheckBox* m_serve;
     QRadioButton* m_thisComputer;
     QRadioButton* m_network;

@@ -11,6 +11,7 @@
 class MessageSeam;
 class RosterStore;
 class ShowFeed;
+class BoardScreen;
 class ShowScreen;
 struct ShowProgress;
 struct ShowState;
@@ -18,7 +19,11 @@ struct ShowState;
 struct ShowContext {
     ShowState& state;
     ShowProgress& progress;
+    // What the rules print, show, hide, type and tick on.
     ShowScreen& screen;
+    // The same board as the show keeps it, which the feed, the round's
+    // history and the journal take and put back whole.
+    BoardScreen& board;
     MessageSeam& messages;
     RosterStore& store;
     ShowFeed& feed;

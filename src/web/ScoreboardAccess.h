@@ -34,9 +34,6 @@ public:
     // pages' port.
     bool originAllowed(const QString& origin) const;
 
-    // The address the links give: the loopback address, or this computer's
-    // first address on a network.
-    QString linkHost() const { return m_linkHost; }
     // A link to a page at `path` ("/" or "/overlay"), carrying the key.
     QUrl link(const QString& path) const;
 
@@ -49,5 +46,7 @@ private:
     QByteArray m_key;
     quint16 m_pagePort = 0;
     QStringList m_hosts; // lower case, addresses without brackets
+    // The address the links give: the loopback address, or this computer's
+    // first address on a network.
     QString m_linkHost;
 };

@@ -32,8 +32,8 @@ void checkBounds(const JournalEntry& entry)
     for (int level = 0; level < kChainSlots; ++level)
         FUZZ_CHECK(state.chainValue[level] == 0 || (level <= kTopLevel && state.chainValue[level] == kChainPounds[level]));
     FUZZ_CHECK(entry.progress.roundEnded >= 0 && entry.progress.roundEnded <= entry.progress.roundNumber);
-    FUZZ_CHECK(entry.screen.clockMsGone >= 0 && entry.screen.clockMsGone <= 999);
-    for (const PanelPrint& panel : entry.screen.panels) {
+    FUZZ_CHECK(entry.clockMsGone >= 0 && entry.clockMsGone <= 999);
+    for (const PanelPrint& panel : entry.board.panels) {
         FUZZ_CHECK(panel.lines.size() <= 1000);
         FUZZ_CHECK(panel.pointSize >= 1 && panel.pointSize <= 100);
     }

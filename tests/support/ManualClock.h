@@ -2,7 +2,7 @@
 // it on.
 #pragma once
 
-#include "console/ClockSource.h"
+#include "clock/ClockSource.h"
 
 class ManualClock : public ClockSource {
 public:

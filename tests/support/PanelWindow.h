@@ -12,8 +12,9 @@ using PanelLines = QList<QList<PanelItem>>;
 // Prints each list of items as one line.
 void PrintLines(TextPanel& panel, const PanelLines& lines);
 
-// Lets pending paints and timers run.
-void SettlePaints();
+// Waits until every paint asked for so far has been made (and those they ask
+// for in turn): for a marker posted behind them. False if it never came.
+bool SettlePaints();
 
 class PanelWindow {
 public:

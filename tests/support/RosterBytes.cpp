@@ -14,6 +14,14 @@ QByteArray CrLfLines(const QStringList& lines)
     return bytes;
 }
 
+QStringList TwentyNames()
+{
+    QStringList names;
+    for (int i = 1; i <= 20; ++i)
+        names.append(QStringLiteral("Player%1").arg(i));
+    return names;
+}
+
 QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);

@@ -1,9 +1,11 @@
-// The show's rules without a window: its record, a recording screen, scripted
-// message boxes and prompts, the feed, and a working roster file in a
-// temporary folder, started as the main window starts (load, then activate).
+// The show's rules without a window: a real show over a working roster file in
+// a temporary folder, with scripted message boxes and prompts, started as the
+// main window starts it (load, then activate); its board read as a recording
+// screen.
 #pragma once
 
 #include "feed/ShowFeed.h"
+#include "show/Show.h"
 #include "state/RosterStore.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
@@ -14,6 +16,7 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 class RuleFixture {
@@ -25,25 +28,22 @@ public:
     // Runs a handler as the window does: to its end, then the feed.
     void run(ShowHandler handler);
 
-    ShowState& state() { return m_state; }
-    ShowProgress& progress() { return m_progress; }
-    RecordingScreen& screen() { return m_screen; }
+    Show& show() { return *m_show; }
+    ShowState& state() { return m_show->state(); }
+    ShowProgress& progress() { return m_show->progress(); }
+    RecordingScreen& screen() { return *m_screen; }
     ScriptedMessages& messages() { return m_messages; }
-    ShowFeed& feed() { return m_feed; }
-    ShowContext& ctx() { return m_context; }
+    ShowFeed& feed() { return m_show->feed(); }
+    ShowContext& ctx() { return m_show->context(); }
     QString rosterPath() const { return m_path; }
 
     // What a panel shows, line by line.
-    QStringList panelLines(Panel panel) const { return m_screen.recorded(panel).lineTexts(); }
+    QStringList panelLines(Panel panel) const { return m_screen->recorded(panel).lineTexts(); }
 
 private:
     QTemporaryDir m_dir;
     QString m_path;
-    ShowState m_state;
-    ShowProgress m_progress;
-    RecordingScreen m_screen;
     ScriptedMessages m_messages;
-    RosterStore m_store;
-    ShowFeed m_feed;
-    ShowContext m_context;
+    std::unique_ptr<Show> m_show;
+    std::unique_ptr<RecordingScreen> m_screen;
 };

@@ -91,3 +91,22 @@ void ScriptedMessages::clear()
     m_yesNo.clear();
     m_unscripted = 0;
 }
+
+QString NotOneError(const QList<SeamEvent>& shown, const QStringList& parts)
+{
+    if (shown.size() != 1) {
+        QStringList texts;
+        for (const SeamEvent& event : shown)
+            texts.append(event.text);
+        return QStringLiteral("%1 messages shown, not one: %2").arg(shown.size()).arg(texts.join(QStringLiteral(" | ")));
+    }
+    const SeamEvent& message = shown.first();
+    if (message.title != QLatin1String("Error"))
+        return QStringLiteral("titled \"%1\", not \"Error\"").arg(message.title);
+    if (message.icon != MessageIcon::Error)
+        return QStringLiteral("not the error icon: %1").arg(int(message.icon));
+    for (const QString& part : parts)
+        if (!message.text.contains(part, Qt::CaseInsensitive))
+            return QStringLiteral("\"%1\" is not in \"%2\"").arg(part, message.text);
+    return QString();
+}

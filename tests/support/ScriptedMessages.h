@@ -62,3 +62,10 @@ private:
     std::function<QString()> m_probe;
     std::function<void(const SeamEvent&)> m_onMessage;
 };
+
+// Empty when the messages shown are one error box (titled "Error", with the
+// error icon) whose text holds each of the parts, case aside; otherwise what
+// differs, for the failure message:
+//     const QString wrong = NotOneError(messages.messages(), {path, "read-only"});
+//     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+QString NotOneError(const QList<SeamEvent>& shown, const QStringList& parts = {});

@@ -9,14 +9,16 @@ ShowFixture::ShowFixture(std::optional<QByteArray> roster)
 {
     if (roster)
         writeRoster(*roster);
-    m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
+    m_show = std::make_unique<Show>(m_messages, rosterPath());
+    m_window = std::make_unique<QuandrelWindow>(*m_show);
 }
 
 ShowFixture::ShowFixture(const std::function<void(const QString& rosterPath)>& prepare)
 {
     QDir().mkpath(QFileInfo(rosterPath()).absolutePath());
     prepare(rosterPath());
-    m_window = std::make_unique<QuandrelWindow>(m_messages, rosterPath());
+    m_show = std::make_unique<Show>(m_messages, rosterPath());
+    m_window = std::make_unique<QuandrelWindow>(*m_show);
 }
 
 void ShowFixture::show()

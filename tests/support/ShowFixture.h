@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/QuandrelWindow.h"
+#include "show/Show.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedMessages.h"
 
@@ -32,6 +33,7 @@ public:
     ShowContext& ctx() { return m_window->context(); }
     ShowScreen& screen() { return m_window->showScreen(); }
     QuandrelWindow& window() { return *m_window; }
+    Show& theShow() { return *m_show; }
     ScriptedMessages& messages() { return m_messages; }
 
     QString folder() const { return m_dir.path(); }
@@ -45,5 +47,7 @@ public:
 private:
     QTemporaryDir m_dir;
     ScriptedMessages m_messages;
+    // The show outlives the window that views it.
+    std::unique_ptr<Show> m_show;
     std::unique_ptr<QuandrelWindow> m_window;
 };

@@ -25,6 +25,7 @@
 //   latest N NS    and in the file of the latest entry
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
+#include "show/Show.h"
 #include "files/DataFolderLock.h"
 #include "files/FolderPath.h"
 #include "state/RosterStore.h"
@@ -296,7 +297,8 @@ int main(int argc, char** argv)
     lock.removeLeftovers(ShowJournal::fileName());
     lock.removeLeftovers(ShowJournal::latestFileName());
     WidgetMessages messages;
-    QuandrelWindow window(messages, JoinFolder(folder, RosterStore::fileName()));
+    Show show(messages, JoinFolder(folder, RosterStore::fileName()));
+    QuandrelWindow window(show);
     if (!window.journal()) {
         std::fprintf(stderr, "no journal is kept\n");
         return 1;

@@ -10,6 +10,7 @@
 // names, Add Player "Kim", Save Player List (saved as Kill.txt in LIST_FOLDER),
 // Set Players to nineteen names, Add Player "Kim", Save Player List again.
 #include "app/QuandrelWindow.h"
+#include "show/Show.h"
 #include "support/CrashRosters.h"
 #include "dialogs/FolderList.h"
 #include "dialogs/SaveForm.h"
@@ -133,7 +134,8 @@ int main(int argc, char** argv)
     PromptAnswerer answerer;
     app.installEventFilter(&answerer);
     WidgetMessages messages;
-    QuandrelWindow window(messages, QString::fromLocal8Bit(argv[1]));
+    Show show(messages, QString::fromLocal8Bit(argv[1]));
+    QuandrelWindow window(show);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

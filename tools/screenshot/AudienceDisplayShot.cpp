@@ -8,11 +8,13 @@
 
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
+#include "record/EveningRecorder.h"
+#include "show/Show.h"
 #include "feed/RunHandler.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
-#include "widgets/AudienceDisplay.h"
-#include "widgets/AudienceSwitch.h"
+#include "audience/AudienceDisplay.h"
+#include "audience/AudienceSwitch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +79,8 @@ int main(int argc, char** argv)
         return 1;
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, folder.rosterPath());
+    Show show(messages, folder.rosterPath());
+    QuandrelWindow window(show);
     ShowMaximised(&window);
     if (!WaitForExposure(window)) {
         std::fprintf(stderr, "the main window was never shown\n");

@@ -7,9 +7,11 @@
 #include "ShotSupport.h"
 
 #include "app/QuandrelWindow.h"
+#include "record/EveningRecorder.h"
+#include "show/Show.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
-#include "widgets/EveningChartWindow.h"
+#include "chart/EveningChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +60,8 @@ int main(int argc, char** argv)
         return 1;
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, folder.rosterPath());
+    Show show(messages, folder.rosterPath());
+    QuandrelWindow window(show);
     window.resize(1000, 700);
     window.show();
     if (!WaitForExposure(window)) {

@@ -8,6 +8,8 @@
 
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
+#include "record/EveningRecorder.h"
+#include "show/Show.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
 
@@ -65,7 +67,8 @@ int main(int argc, char** argv)
         return 1;
 
     ScriptedMessages messages;
-    QuandrelWindow window(messages, folder.rosterPath());
+    Show show(messages, folder.rosterPath());
+    QuandrelWindow window(show);
     ShowMaximised(&window);
     if (!WaitForExposure(window)) {
         std::fprintf(stderr, "the window was never shown\n");

@@ -1,5 +1,5 @@
 // The time the round clock goes by.
-#include "console/ClockSource.h"
+#include "clock/ClockSource.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Keeps the round clock's ticks on their schedule.
-#include "console/RoundTimer.h"
+#include "clock/RoundTimer.h"
 
-#include "console/ClockSource.h"
+#include "clock/ClockSource.h"
 
 #include <QTimer>
 

@@ -1,0 +1,130 @@
+// What a printed panel says in words.
+#include "board/PanelReading.h"
+
+#include "board/PanelText.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kChainLevels = 9;
+
+// " £ 450" or "£ 450" as "£450".
+QString pounds(const QString& printed)
+{
+    QString text = printed.trimmed();
+    if (text.startsWith(u'£'))
+        text = QStringLiteral("£") + text.mid(1).trimmed();
+    return text;
+}
+
+QString listInWords(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + items.last();
+}
+
+QString chainReading(const PanelPrint& panel)
+{
+    QStringList reached;
+    bool printed = false;
+    for (const PrintedLine& line : panel.lines) {
+        if (line.items.isEmpty())
+            continue;
+        printed = true;
+        if (line.bold)
+            reached.prepend(pounds(line.items.first()));
+    }
+    if (!printed)
+        return QString();
+    if (reached.isEmpty())
+        return QStringLiteral("No value reached");
+    return QStringLiteral("Reached ") + listInWords(reached);
+}
+
+QString markerReading(const PanelPrint& panel, const PanelPrint& chain)
+{
+    const QList<PrintedLine>& lines = panel.lines;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (lines[index].items.value(0) != QLatin1String("<<"))
+            continue;
+        // The marker stands level with the value the next correct answer
+        // reaches: line 0 for the ninth, two lines lower for each one below.
+        const int level = kChainLevels - int(index) / 2;
+        QString words = QStringLiteral("level %1 of %2").arg(level).arg(kChainLevels);
+        if (index < chain.lines.size() && !chain.lines[index].items.isEmpty())
+            words += QStringLiteral(", ") + pounds(chain.lines[index].items.first());
+        return words;
+    }
+    return QString();
+}
+
+QString bankReading(const PanelPrint& panel)
+{
+    const QList<PrintedLine>& lines = panel.lines;
+    if (lines.isEmpty() || lines.first().items.isEmpty())
+        return QString();
+    return QStringLiteral("Bank ") + pounds(lines.first().items.first());
+}
+
+QString namesReading(const PanelPrint& print)
+{
+    const QStringList names = PanelLineTexts(print);
+    if (names.isEmpty())
+        return QString();
+    return QStringLiteral("%1 %2: %3")
+        .arg(names.size())
+        .arg(names.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"), names.join(QStringLiteral(", ")));
+}
+
+// A table: a header of five items, a rule, an empty line, then a row of five
+// items for each player.
+QString tableReading(const QList<PrintedLine>& lines)
+{
+    const QStringList& header = lines.first().items;
+    QStringList rows;
+    for (qsizetype index = 1; index < lines.size(); ++index)
+        if (lines[index].items.size() == header.size())
+            rows.append(TableRowReading(header, lines[index].items));
+    if (rows.isEmpty())
+        return QStringLiteral("No players");
+    return rows.join(QStringLiteral(". "));
+}
+
+bool isTable(const QList<PrintedLine>& lines)
+{
+    return !lines.isEmpty() && lines.first().items.size() == 5
+        && lines.first().items.first() == QLatin1String("Player");
+}
+
+} // namespace
+
+QString TableRowReading(const QStringList& header, const QStringList& row)
+{
+    QString name = row.value(0);
+    if (name.isEmpty())
+        name = QStringLiteral("no name");
+    QStringList figures;
+    for (qsizetype column = 1; column < header.size() && column < row.size(); ++column) {
+        const QString value = row[column].trimmed().startsWith(u'£') ? pounds(row[column]) : row[column].trimmed();
+        figures.append(header[column].toLower() + u' ' + value);
+    }
+    return name + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
+}
+
+QString PanelReading(Panel which, const PanelPrint& print, const PanelPrint& chain)
+{
+    if (which == Panel::chain)
+        return chainReading(print);
+    if (which == Panel::marker)
+        return markerReading(print, chain);
+    if (which == Panel::bank)
+        return bankReading(print);
+    if (isTable(print.lines))
+        return tableReading(print.lines);
+    if (which == Panel::roster)
+        return namesReading(print);
+    return QString();
+}
