@@ -458,9 +458,8 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     QCOMPARE(told[0].icon, MessageIcon::Warning);
     QVERIFY2(told[0].text.contains(after.journalPath()) && told[0].text.contains(reason), qPrintable(told[0].text));
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
-    // Replaced with this run's first event.
-    after.show.messages().answer(QStringLiteral("Kim"));
-    after.show.run(AddPlayer);
+    // Replaced at once: stopped before anything is pressed, the next start
+    // says nothing.
     expectReplacedWithAFinishedEvening(after);
 }
 

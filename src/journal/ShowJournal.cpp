@@ -49,10 +49,11 @@ void ShowJournal::begin()
         m_number = std::max(m_number, latest.reading.number);
     const bool syncedBad = !synced.missing && !syncedRead;
     if (syncedBad && !latestRead) {
-        // Nothing whole is left to resume: that is told, and the journal is
-        // replaced with this run's first event.
+        // Nothing whole is left to resume. The journal is replaced at once by
+        // one that says so, before it is told: however soon the program is
+        // stopped after, the next start tells it no more.
+        hand(true);
         tellUnreadable(synced.problem.isEmpty() ? JournalFaultText(synced.reading.fault) : synced.problem);
-        m_replacing = true;
     } else {
         // The later whole entry of the two: the latest, when the program was
         // killed before its synced write was done, or when the synced journal
