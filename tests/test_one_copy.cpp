@@ -114,16 +114,16 @@ void OneCopyTest::secondStartSaysSoAndTouchesNothing()
     const QString roster = m_folder + QStringLiteral("/quandrel.txt");
     WriteBytes(roster, CrLfLines({"Dee", "Raj"}));
     // Left by a replacement cut short, before this start.
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), CrLfLines({"Dee"}));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd"), CrLfLines({"Dee"}));
 
     QProcess* first = startProgram();
     QVERIFY(first);
     QCOMPARE(lockHolder(m_folder), first->processId());
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd")));
 
     // A leftover that appears while the first copy runs may be its own: a
     // later start leaves it, as it leaves everything.
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Xy34Zw"), CrLfLines({"Dee"}));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Xy34Zw"), CrLfLines({"Dee"}));
     const QStringList before = listing(m_folder);
 
     Shown shown;
@@ -167,21 +167,29 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     QCOMPARE(lockHolder(m_folder), dead);
 
     // What a cut-short replacement leaves is removed; what merely looks like it
-    // (another name, a link) is not.
+    // (another name, a link, the quiz master's own copies beside the roster and
+    // the journal) is not.
     const QString outside = m_home->filePath(QStringLiteral("outside.txt"));
     WriteBytes(outside, "keep");
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3"), "");
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.keep"), "keep");
-    WriteBytes(m_folder + QStringLiteral("/notes.txt.A1b2C3"), "keep");
-    QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")));
+    for (const char* left : {"quandrel.txt.quandrel-unfinished-Q1w2E3", "quandrel.journal.quandrel-unfinished-Jn0Ab1",
+                             "quandrel.journal.next.quandrel-unfinished-Nx9Yz8"})
+        WriteBytes(m_folder + u'/' + QLatin1String(left), "");
+    const QStringList kept = {"quandrel.txt.keep", "notes.txt.A1b2C3", "quandrel.txt.backup", "quandrel.txt.sunday",
+                              "quandrel.journal.backup", "quandrel.txt.250312",
+                              "notes.txt.quandrel-unfinished-Ab12Cd"};
+    for (const QString& name : kept)
+        WriteBytes(m_folder + u'/' + name, "keep");
+    QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Zz99Zz")));
 
     QProcess* next = startProgram();
     QVERIFY(next);
     QCOMPARE(lockHolder(m_folder), next->processId());
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3")));
-    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.keep")));
-    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/notes.txt.A1b2C3")));
-    QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")).isSymLink());
+    for (const char* left : {"quandrel.txt.quandrel-unfinished-Q1w2E3", "quandrel.journal.quandrel-unfinished-Jn0Ab1",
+                             "quandrel.journal.next.quandrel-unfinished-Nx9Yz8"})
+        QVERIFY2(!QFileInfo::exists(m_folder + u'/' + QLatin1String(left)), left);
+    for (const QString& name : kept)
+        QVERIFY2(ReadBytes(m_folder + u'/' + name) == "keep", qPrintable(name));
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Zz99Zz")).isSymLink());
     QCOMPARE(ReadBytes(outside), QByteArray("keep"));
     stop(next);
     // A clean end lets the lock go.
@@ -201,7 +209,7 @@ void OneCopyTest::lockIsHeldByOneOnly()
         QCOMPARE(again.take(), DataFolderLock::Outcome::HeldByAnother);
         QVERIFY(!again.held());
         // Nothing to tidy without the lock.
-        WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), "");
+        WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd"), "");
         QCOMPARE(again.removeLeftovers(QStringLiteral("quandrel.txt")), 0);
         QCOMPARE(lock.removeLeftovers(QStringLiteral("quandrel.txt")), 1);
     }

@@ -1,13 +1,13 @@
 // One copy at a time over a data folder.
 #include "files/DataFolderLock.h"
 
+#include "files/FileReplacement.h"
 #include "files/FolderPath.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -63,16 +63,15 @@ int DataFolderLock::removeLeftovers(const QString& fileName)
 {
     if (!m_held)
         return 0;
-    // A file is replaced through a temporary file named after it with six
-    // letters or digits added.
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    // Only the program's own temporary files, which no one else names so.
+    // Those of earlier versions ended in six letters, as "quandrel.txt.backup"
+    // or ".sunday" may: they are left alone.
     int removed = 0;
     QDirIterator entries(m_folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         // Ordinary files only; a link is never followed, nor removed.
-        if (entry.isSymLink() || !entry.isFile() || !leftover.match(entry.fileName()).hasMatch())
+        if (entry.isSymLink() || !entry.isFile() || !FileReplacement::IsTemporaryOf(fileName, entry.fileName()))
             continue;
         if (QFile::remove(entry.filePath()))
             ++removed;

@@ -32,9 +32,10 @@ public:
     static bool ours(const QString& folder);
 
     // Removes what interrupted replacements of `fileName` left in the folder
-    // (temporary files named like "quandrel.txt.Ab12Cd"); only while the lock is
-    // held, as a running copy's own temporary file would look the same. Returns
-    // how many were removed.
+    // (temporary files named like "quandrel.txt.quandrel-unfinished-Ab12Cd",
+    // FileReplacement), and nothing else; only while the lock is held, as a
+    // running copy's own temporary file would look the same. Returns how many
+    // were removed.
     int removeLeftovers(const QString& fileName);
 
     // The lock file's name in the folder.
