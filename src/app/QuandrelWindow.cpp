@@ -20,6 +20,7 @@
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "screen/HandlerAbandon.h"
 #include "state/StartupHandlers.h"
 #include "audience/AudienceSwitch.h"
 #include "scoreboard/BrowserScoreboard.h"
@@ -55,12 +56,13 @@ QuandrelWindow::QuandrelWindow(MessageSeam& messages, const QString& rosterPath)
     m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, m_feed,
                                          [this] { return TakeSnapshot(m_state, m_progress); });
     m_evening.listen(m_feed);
-    m_activation = new ActivationWatch(this, [this] { RunHandler(m_context, OnWindowActivate); });
+    m_activation = new ActivationWatch(
+        this, [this] { HandlerAbandon::Run([this] { RunHandler(m_context, OnWindowActivate); }); });
     wireEvents();
     // For screen readers: what changed, and the focus back on a control after a dialog.
     new ShowAnnouncer(m_ui, m_feed, this);
     new FocusAfterDialogs(this, m_ui);
-    RunHandler(m_context, OnWindowLoad);
+    HandlerAbandon::Run([this] { RunHandler(m_context, OnWindowLoad); });
     keepJournal();
 }
 
@@ -78,11 +80,14 @@ void QuandrelWindow::keepJournal()
 
 namespace {
 // Each event runs exactly one handler, with the window's context, and the feed
-// then tells what the show looks like.
+// then tells what the show looks like; unless the program quits while one of
+// its boxes is open, which abandons it.
 template <typename Sender, typename Signal>
 void route(QuandrelWindow* window, Sender* sender, Signal signal, ShowHandler handler)
 {
-    QObject::connect(sender, signal, window, [window, handler] { RunHandler(window->context(), handler); });
+    QObject::connect(sender, signal, window, [window, handler] {
+        HandlerAbandon::Run([window, handler] { RunHandler(window->context(), handler); });
+    });
 }
 } // namespace
 
@@ -119,7 +124,9 @@ void QuandrelWindow::wireRoundMenu()
 {
     const auto judge = [this](QPushButton* button, ShowHandler handler, const QString& judgement) {
         connect(button, &QPushButton::clicked, this, [this, handler, judgement] {
-            RunHandler(m_context, [this, handler, &judgement] { m_history.judge(handler, judgement); });
+            HandlerAbandon::Run([&] {
+                RunHandler(m_context, [this, handler, &judgement] { m_history.judge(handler, judgement); });
+            });
         });
     };
     judge(m_ui.right, AnswerCorrect, QStringLiteral("Correct"));
@@ -169,7 +176,7 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         m_activation->firstShown();
         if (m_journal)
-            m_journal->begin();
+            HandlerAbandon::Run([this] { m_journal->begin(); });
     });
 }
 

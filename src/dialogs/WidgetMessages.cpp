@@ -1,6 +1,8 @@
 // Message boxes and input prompts on screen, for the running program.
 #include "dialogs/WidgetMessages.h"
 
+#include "screen/HandlerAbandon.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ void WidgetMessages::ShowMessage(const QString& text, const QString& title, Mess
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    HandlerAbandon::PromptClosed();
 }
 
 QString WidgetMessages::AskText(const QString& prompt, const QString& title,
@@ -46,9 +49,9 @@ QString WidgetMessages::AskText(const QString& prompt, const QString& title,
     // Names may be long; the entry must not cut them short.
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HandlerAbandon::PromptClosed();
+    return accepted ? dialog.textValue() : QString();
 }
 
 bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
@@ -58,5 +61,7 @@ bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandlerAbandon::PromptClosed();
+    return yes;
 }
