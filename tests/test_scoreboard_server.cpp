@@ -17,6 +17,7 @@
 #include "web/PageSockets.h"
 #include "web/ScoreboardServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -87,6 +88,32 @@ QByteArray get(const QByteArray& target, const QByteArray& host, const QByteArra
     return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra + "Connection: close\r\n\r\n";
 }
 
+// A page's handshake on the updates' port, as a browser sends it.
+QByteArray handshake(quint16 updatesPort, const QString& origin)
+{
+    return "GET /?key=" + kKey + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(updatesPort)
+        + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+          "Sec-WebSocket-Version: 13\r\nOrigin: " + origin.toLatin1() + "\r\n\r\n";
+}
+
+// A ping as a client sends it: final, masked, with a payload of 125 bytes.
+QByteArray pingFrame()
+{
+    QByteArray frame("\x89\xfd\x01\x02\x03\x04", 6);
+    for (int i = 0; i < 125; ++i)
+        frame.append(char('p' ^ (i % 4 + 1)));
+    return frame;
+}
+
+// The most bytes that wait to be sent on any of the gate's connections.
+qint64 mostWaiting(ConnectionGate* gate)
+{
+    qint64 most = 0;
+    for (const QTcpSocket* connection : gate->findChildren<QTcpSocket*>())
+        most = std::max(most, connection->bytesToWrite());
+    return most;
+}
+
 } // namespace
 
 class ScoreboardServerTest : public QObject {
@@ -104,6 +131,8 @@ private slots:
     void endlessRequestsHoldBoundedPlacesAndAreCutOff();
     void aPortInUseIsTold();
     void aHandshakeWithManyCookiesGoesThrough();
+    void whatWaitsForAConnectionIsBoundedAtEveryWrite();
+    void aClientFloodingPingsWithoutReadingIsCutOff();
 
 private:
     QString ownOrigin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -424,6 +453,72 @@ void ScoreboardServerTest::aHandshakeWithManyCookiesGoesThrough()
                + QByteArray(7000, 'c') + "=1\r\n\r\n"); // a header line as long as Qt's handshake takes
     QTRY_COMPARE(m_server->pages(), 1);
     QTRY_VERIFY(page.peek(12).startsWith("HTTP/1.1 101"));
+}
+
+// Whatever the program writes to a connection, the bytes that wait for a
+// client that does not read are bounded: each write past the bound is
+// dropped, and the connection goes.
+void ScoreboardServerTest::whatWaitsForAConnectionIsBoundedAtEveryWrite()
+{
+    GateBounds bounds;
+    bounds.queue = 16 * 1024;
+    bounds.sendBuffer = 4 * 1024;
+    ConnectionGate gate(bounds);
+    QVERIFY(gate.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.setReadBufferSize(512);
+    client.connectToHost(QHostAddress::LocalHost, gate.serverPort());
+    QVERIFY(gate.waitForNewConnection(3000));
+    QPointer<QTcpSocket> held = gate.nextPendingConnection();
+    QVERIFY(held);
+    qint64 most = 0;
+    const QByteArray answer(700, 'a'); // a pong's size, many times over
+    for (int i = 0; i < 20000 && held && held->state() == QAbstractSocket::ConnectedState; ++i) {
+        held->write(answer);
+        most = std::max(most, held->bytesToWrite());
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!held || held->state() == QAbstractSocket::UnconnectedState);
+    QVERIFY2(most <= bounds.queue, qPrintable(QString::number(most)));
+    QCOMPARE(gate.cutForQueue(), 1);
+    QCOMPARE(gate.cutForFrames(), 0);
+}
+
+// A client with the link that pings without end and never reads: the pongs
+// waiting for it stay bounded, and it is cut off within a moment, while the
+// clock is paused or between rounds (nothing else is sent then); a page that
+// reads follows on.
+void ScoreboardServerTest::aClientFloodingPingsWithoutReadingIsCutOff()
+{
+    Follower reader(ownOrigin(), updates());
+    QTRY_COMPARE(reader.scenes.size(), 1);
+    QTcpSocket flooder;
+    flooder.setReadBufferSize(1024);
+    flooder.connectToHost(QHostAddress::LocalHost, m_port + 1);
+    QVERIFY(flooder.waitForConnected(3000));
+    flooder.write(handshake(m_port + 1, ownOrigin()));
+    QTRY_COMPARE(m_server->pages(), 2);
+    ConnectionGate* gate = m_server->updatesGate();
+
+    const QByteArray pings = pingFrame().repeated(200);
+    qint64 most = 0;
+    QElapsedTimer flooding;
+    flooding.start();
+    while (flooder.state() == QAbstractSocket::ConnectedState && flooding.elapsed() < 5000) {
+        if (flooder.bytesToWrite() < 1024 * 1024)
+            flooder.write(pings);
+        QCoreApplication::processEvents();
+        most = std::max(most, mostWaiting(gate));
+    }
+    QVERIFY2(flooding.elapsed() < 3000, "the flooding client was not cut off");
+    QVERIFY2(most <= kPageQueueBound, qPrintable(QString::number(most)));
+    QCOMPARE(gate->cutForFrames() + gate->cutForQueue(), 1);
+    QTRY_COMPARE(m_server->pages(), 1);
+    m_show->run(StartRound);
+    const qint64 last = qint64(m_show->feed().published());
+    QTRY_COMPARE(reader.scenes.last().value("number").toInteger(), last);
+    QVERIFY(!reader.closed);
 }
 
 QTEST_GUILESS_MAIN(ScoreboardServerTest)

@@ -1,7 +1,6 @@
 // A listening socket that lets in a bounded number of connections.
 #include "web/ConnectionGate.h"
 
-#include <QTcpSocket>
 #include <QTimer>
 
 ConnectionGate::ConnectionGate(const GateBounds& bounds, QObject* parent) : QTcpServer(parent), m_bounds(bounds)
@@ -20,8 +19,8 @@ ConnectionGate::ConnectionGate(const GateBounds& bounds, QObject* parent) : QTcp
 
 void ConnectionGate::forgetClosed()
 {
-    m_open.removeIf([](const QPointer<QTcpSocket>& socket) {
-        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    m_open.removeIf([](const QPointer<GatedSocket>& socket) {
+        return !socket || socket->cut() || socket->state() == QAbstractSocket::UnconnectedState;
     });
 }
 
@@ -31,10 +30,18 @@ int ConnectionGate::openConnections()
     return int(m_open.size());
 }
 
+GatedSocket* ConnectionGate::connectionFrom(const QHostAddress& address, quint16 port)
+{
+    for (const QPointer<GatedSocket>& socket : std::as_const(m_open))
+        if (socket && socket->peerPort() == port && socket->peerAddress() == address)
+            return socket;
+    return nullptr;
+}
+
 void ConnectionGate::incomingConnection(qintptr descriptor)
 {
     forgetClosed();
-    auto* socket = new QTcpSocket(this);
+    auto* socket = new GatedSocket(++m_arrivals, m_bounds.queue, m_bounds.framesPerSecond, this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
@@ -48,6 +55,9 @@ void ConnectionGate::incomingConnection(qintptr descriptor)
     socket->setReadBufferSize(m_bounds.readBuffer);
     socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, m_bounds.sendBuffer);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &GatedSocket::cutOff, this, [this](GatedSocket::Cut why) {
+        ++(why == GatedSocket::Cut::Queue ? m_cutForQueue : m_cutForFrames);
+    });
     if (m_bounds.patienceMs > 0) {
         // Unless kept, whoever holds the socket by then, it is cut off and goes.
         QTimer::singleShot(m_bounds.patienceMs, socket, [this, socket] {

@@ -53,10 +53,20 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     }
     const QHostAddress address =
         place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
-    auto pageGate = std::make_unique<ConnectionGate>(
-        GateBounds{kScoreboardRequests, kRequestHeadRoom, 64 * 1024, m_requestMs});
-    auto updatesGate =
-        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, kRequestHeadRoom, 64 * 1024, m_handshakeMs});
+    GateBounds requests;
+    requests.connections = kScoreboardRequests;
+    requests.readBuffer = kRequestHeadRoom;
+    requests.patienceMs = m_requestMs;
+    // What waits for a page, its pongs too, is bounded, and so are the frames
+    // it may send.
+    GateBounds updates;
+    updates.connections = kScoreboardPages;
+    updates.readBuffer = kRequestHeadRoom;
+    updates.queue = kPageQueueBound;
+    updates.framesPerSecond = kPageFramesPerSecond;
+    updates.patienceMs = m_handshakeMs;
+    auto pageGate = std::make_unique<ConnectionGate>(requests);
+    auto updatesGate = std::make_unique<ConnectionGate>(updates);
     if (!pageGate->listen(address, place.port)) {
         m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
         return false;
