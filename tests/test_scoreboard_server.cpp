@@ -3,9 +3,11 @@
 // numbered; and every refusal: pages without the key or under a name that is
 // not this computer's, paths that are not the pages, other methods, upgrades
 // on the pages' port, foreign origins and wrong keys on the updates' port,
-// connections past the bound, a page that stops reading, and requests that
-// never end, which hold a bounded number of connections and buffers and are
-// cut off in time, while the pages of its own go on.
+// connections past the bound, a page that stops reading, a client that floods
+// pings and never reads, connections that never show the key (which leave
+// room for the pages), and requests that never end, which hold a bounded
+// number of connections and buffers and are cut off in time, while the pages
+// of its own go on.
 #include "feed/SceneJson.h"
 #include "round/Answers.h"
 #include "round/RoundClock.h"
@@ -133,6 +135,8 @@ private slots:
     void aHandshakeWithManyCookiesGoesThrough();
     void whatWaitsForAConnectionIsBoundedAtEveryWrite();
     void aClientFloodingPingsWithoutReadingIsCutOff();
+    void connectionsWithoutTheKeyLeaveRoomForPages_data();
+    void connectionsWithoutTheKeyLeaveRoomForPages();
 
 private:
     QString ownOrigin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -519,6 +523,74 @@ void ScoreboardServerTest::aClientFloodingPingsWithoutReadingIsCutOff()
     const qint64 last = qint64(m_show->feed().published());
     QTRY_COMPARE(reader.scenes.last().value("number").toInteger(), last);
     QVERIFY(!reader.closed);
+}
+
+// Connections that never show the key, to either port, from this computer
+// or from one other, keep to a budget of their own: the room's pages still
+// load, and pages connect and reconnect.
+void ScoreboardServerTest::connectionsWithoutTheKeyLeaveRoomForPages_data()
+{
+    QTest::addColumn<bool>("updates"); // the updates' port, or the pages'
+    QTest::addColumn<int>("halfOpen");
+    QTest::addColumn<QString>("from"); // the address the half-open connections come from
+    QTest::newRow("page requests never finished") << false << 40 << "127.0.0.1";
+    QTest::newRow("page requests never finished, from another computer") << false << 40 << "127.0.0.2";
+    QTest::newRow("handshakes never begun") << true << 300 << "127.0.0.1";
+    QTest::newRow("handshakes never begun, from another computer") << true << 300 << "127.0.0.2";
+}
+
+void ScoreboardServerTest::connectionsWithoutTheKeyLeaveRoomForPages()
+{
+    QFETCH(bool, updates);
+    QFETCH(int, halfOpen);
+    QFETCH(QString, from);
+    // Long enough that none of them is cut off for its time during the test.
+    m_server->setPatience(20000, 20000);
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    Follower before(ownOrigin(), this->updates());
+    QTRY_COMPARE(before.scenes.size(), 1);
+
+    ConnectionGate* gate = updates ? m_server->updatesGate() : m_server->pageGate();
+    const quint16 port = updates ? m_port + 1 : m_port;
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < halfOpen; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QVERIFY(socket->bind(QHostAddress(from)));
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (!updates) // a request begun and never ended
+            QObject::connect(socket.get(), &QTcpSocket::connected, socket.get(),
+                             [raw = socket.get(), this] { raw->write("GET /?key=" + kKey + " HTTP/1.1\r\n"); });
+        idle.push_back(std::move(socket));
+    }
+    const int held = std::min(halfOpen, from == QLatin1String("127.0.0.1")
+                                            ? gate->bounds().unproven
+                                            : gate->bounds().unprovenPerAddress);
+    QTRY_COMPARE_WITH_TIMEOUT(gate->openConnections() - (updates ? 1 : 0), held, 10000);
+    QTest::qWait(200);
+    QCOMPARE(gate->openConnections() - (updates ? 1 : 0), held);
+
+    if (updates) {
+        // New pages, and one that reconnects.
+        std::vector<std::unique_ptr<Follower>> pages;
+        for (int i = 0; i < 10; ++i)
+            pages.push_back(std::make_unique<Follower>(ownOrigin(), this->updates()));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pages.begin(), pages.end(),
+                                             [](const auto& page) { return page->scenes.size() == 1; }),
+                                 10000);
+        before.socket->close();
+        QTRY_COMPARE(m_server->pages(), 10);
+        Follower again(ownOrigin(), this->updates());
+        QTRY_COMPARE(again.scenes.size(), 1);
+        QCOMPARE(m_server->pages(), 11);
+    } else {
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray reply = exchange(m_port, get("/?key=" + kKey, host()));
+            QVERIFY2(reply.startsWith("HTTP/1.1 200"), qPrintable(QStringLiteral("load %1: ").arg(i) + reply.left(60)));
+        }
+        QVERIFY(!before.closed);
+    }
+    // Never more than the budget of the unproven.
+    QVERIFY(gate->openConnections() <= gate->bounds().unproven + (updates ? m_server->pages() : 0));
 }
 
 QTEST_GUILESS_MAIN(ScoreboardServerTest)

@@ -53,14 +53,20 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     }
     const QHostAddress address =
         place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
+    // Page requests are all unproven until answered; a page's updates are
+    // kept once its key is known. Connections that have not shown the key
+    // have a budget of their own, on either port, and so has each address.
     GateBounds requests;
-    requests.connections = kScoreboardRequests;
+    requests.unproven = kScoreboardRequests;
+    requests.unprovenPerAddress = kScoreboardRequestsPerAddress;
     requests.readBuffer = kRequestHeadRoom;
     requests.patienceMs = m_requestMs;
     // What waits for a page, its pongs too, is bounded, and so are the frames
     // it may send.
     GateBounds updates;
-    updates.connections = kScoreboardPages;
+    updates.kept = kScoreboardPages;
+    updates.unproven = kScoreboardPages;
+    updates.unprovenPerAddress = kScoreboardHandshakesPerAddress;
     updates.readBuffer = kRequestHeadRoom;
     updates.queue = kPageQueueBound;
     updates.framesPerSecond = kPageFramesPerSecond;

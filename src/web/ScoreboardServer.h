@@ -20,8 +20,12 @@ class ScoreboardPages;
 class ShowFeed;
 
 inline constexpr quint16 kScoreboardPort = 8470; // the pages; their updates on the next port
-inline constexpr int kScoreboardPages = 200;     // pages connected at once
+inline constexpr int kScoreboardPages = 200;     // pages connected at once, and handshakes under way
 inline constexpr int kScoreboardRequests = 32;   // page requests under way at once
+// Of those under way, from one computer on the network (this one's own have
+// no bound of their own).
+inline constexpr int kScoreboardRequestsPerAddress = 8;
+inline constexpr int kScoreboardHandshakesPerAddress = 16;
 
 struct ScoreboardPlace {
     ScoreboardReach reach = ScoreboardReach::ThisComputer;
