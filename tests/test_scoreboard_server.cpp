@@ -11,15 +11,19 @@
 #include "feed/SceneJson.h"
 #include "round/Answers.h"
 #include "round/RoundClock.h"
+#include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "roster/RemovePlayer.h"
 #include "support/FreePorts.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/PageSockets.h"
 #include "web/ScoreboardServer.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -130,6 +134,7 @@ private slots:
     void updatesRefuseOtherOriginsAndKeys();
     void connectionsPastTheBoundAreTurnedAway();
     void aPageThatStopsReadingIsDropped();
+    void longNamesAreCutForThePages();
     void endlessRequestsHoldBoundedPlacesAndAreCutOff();
     void aPortInUseIsTold();
     void aHandshakeWithManyCookiesGoesThrough();
@@ -369,6 +374,49 @@ void ScoreboardServerTest::aPageThatStopsReadingIsDropped()
     // The page that reads has everything.
     QTRY_COMPARE(reader.scenes.size(), bytesBefore + changes);
     QVERIFY(!reader.closed);
+}
+
+// Twenty names of 14,000 characters: the pages are sent each name cut to a
+// few hundred characters, in the announcements as well, and follow as ever.
+void ScoreboardServerTest::longNamesAreCutForThePages()
+{
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names.append(QString(14000, QChar(u'a' + i)) + QStringLiteral("\U0001F600"));
+    m_show = std::make_unique<RuleFixture>(CrLfLines(names));
+    m_server = std::make_unique<ScoreboardServer>(
+        m_show->feed(), [this] { return TakeSnapshot(m_show->state(), m_show->progress()); });
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    m_show->run(StartRound);
+    m_show->run(AnswerCorrect);
+
+    Follower page(ownOrigin(), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+    const QJsonObject scene = page.scenes[0];
+    const QJsonArray players = scene.value("players").toArray();
+    QCOMPARE(players.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const QString shown = players[i].toString();
+        QCOMPARE(shown.size(), kPageNameCharacters);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(names[i].startsWith(shown.chopped(1)));
+    }
+    QCOMPARE(scene.value("player").toString().size(), kPageNameCharacters);
+    QVERIFY(QJsonDocument(scene).toJson(QJsonDocument::Compact).size() < 64 * 1024);
+
+    // A farewell names the player: the name is cut there too, the rest kept.
+    m_show->run(StopRound);
+    m_show->messages().answer(names[3]);
+    m_show->run(RemovePlayer);
+    QTRY_VERIFY(page.scenes.last().value("stage").toString() == QStringLiteral("farewell"));
+    const QString farewell = page.scenes.last().value("message").toString();
+    QVERIFY2(farewell.startsWith(PageName(names[3]) + QStringLiteral(", You Are The Quandrel")),
+             qPrintable(farewell.left(40)));
+    QVERIFY(farewell.size() < 2 * kPageNameCharacters);
+    QCOMPARE(m_server->pages(), 1);
+    QCOMPARE(m_server->sockets()->droppedSlow(), 0);
+    QVERIFY(m_server->problem().isEmpty());
+    QVERIFY(!page.closed);
 }
 
 void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()

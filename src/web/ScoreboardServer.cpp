@@ -1,9 +1,9 @@
 // The browser scoreboard's server.
 #include "web/ScoreboardServer.h"
 
-#include "feed/SceneJson.h"
 #include "feed/ShowFeed.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/PageSockets.h"
 #include "web/ScoreboardHttp.h"
 #include "web/ScoreboardPages.h"
@@ -83,6 +83,7 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     }
 
     m_access = ScoreboardAccess(place.reach, place.key, place.port);
+    m_scene = PageScene();
     m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort());
     m_http = new ScoreboardHttp({QString::fromLatin1(ScoreboardPages::ScoreboardPath()),
                                  QString::fromLatin1(ScoreboardPages::OverlayPath())},
@@ -96,7 +97,7 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     m_sockets->serve(m_updatesGate);
     connect(m_sockets, &PageSockets::pagesChanged, this, &ScoreboardServer::pagesChanged);
 
-    m_sockets->send(SceneJson(m_snapshotNow(), m_feed.published()));
+    send(m_snapshotNow(), m_feed.published());
     m_following = connect(&m_feed, &ShowFeed::changed, this, &ScoreboardServer::follow);
     emit servingChanged(true);
     return true;
@@ -125,7 +126,23 @@ void ScoreboardServer::setPatience(int requestMs, int handshakeMs)
 
 void ScoreboardServer::follow(const ShowSnapshot& shot, quint64 number)
 {
-    m_sockets->send(SceneJson(shot, number));
+    send(shot, number);
+}
+
+void ScoreboardServer::send(const ShowSnapshot& shot, quint64 number)
+{
+    const QByteArray scene = m_scene.json(shot, number);
+    // Names are cut for the pages, so this is never met; were it met, every
+    // page would be dropped as it connects, and the window says why.
+    const QString problem = scene.size() > kPageQueueBound
+        ? QStringLiteral("The scoreboard is too large to send to the pages: shorten the players' names.")
+        : QString();
+    if (problem != m_problem) {
+        m_problem = problem;
+        emit problemChanged();
+    }
+    if (problem.isEmpty())
+        m_sockets->send(scene);
 }
 
 QUrl ScoreboardServer::scoreboardLink() const

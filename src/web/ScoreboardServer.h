@@ -5,6 +5,7 @@
 
 #include "feed/ShowSnapshot.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/ScoreboardAccess.h"
 
 #include <QObject>
@@ -40,7 +41,8 @@ public:
     ~ScoreboardServer() override;
 
     // Serves at the place (stopping first if it serves); false when it cannot,
-    // with the reason in problem(): a port in use, most often.
+    // with the reason in problem(): a port in use, most often. While it
+    // serves, problem() says what keeps pages from following, if anything.
     bool start(const ScoreboardPlace& place);
     void stop();
 
@@ -64,9 +66,11 @@ public:
 signals:
     void servingChanged(bool serving);
     void pagesChanged(int pages);
+    void problemChanged();
 
 private:
     void follow(const ShowSnapshot& shot, quint64 number);
+    void send(const ShowSnapshot& shot, quint64 number);
 
     ShowFeed& m_feed;
     std::function<ShowSnapshot()> m_snapshotNow;
@@ -74,6 +78,7 @@ private:
     ScoreboardAccess m_access;
     QString m_problem;
     std::unique_ptr<ScoreboardPages> m_pages;
+    PageScene m_scene;
     ScoreboardHttp* m_http = nullptr;
     PageSockets* m_sockets = nullptr;
     QPointer<ConnectionGate> m_pageGate;
