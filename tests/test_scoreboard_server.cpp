@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
@@ -138,6 +139,7 @@ private slots:
     void endlessRequestsHoldBoundedPlacesAndAreCutOff();
     void aPortInUseIsTold();
     void aHandshakeWithManyCookiesGoesThrough();
+    void addressesGainedWhileServingAreFollowed();
     void whatWaitsForAConnectionIsBoundedAtEveryWrite();
     void aClientFloodingPingsWithoutReadingIsCutOff();
     void connectionsWithoutTheKeyLeaveRoomForPages_data();
@@ -505,6 +507,52 @@ void ScoreboardServerTest::aHandshakeWithManyCookiesGoesThrough()
                + QByteArray(7000, 'c') + "=1\r\n\r\n"); // a header line as long as Qt's handshake takes
     QTRY_COMPARE(m_server->pages(), 1);
     QTRY_VERIFY(page.peek(12).startsWith("HTTP/1.1 101"));
+}
+
+// On the network, an address this computer gains after serving began (a
+// laptop that joins a network) is let in once it is asked for, without
+// serving being turned off and on; and the links follow the address as it
+// changes. The addresses come from a stand-in for the system's interfaces.
+void ScoreboardServerTest::addressesGainedWhileServingAreFollowed()
+{
+    QList<QHostAddress> addresses = {QHostAddress(QStringLiteral("192.0.2.10"))};
+    const auto source = [&addresses] {
+        MachineAddressList now;
+        now.names = {QStringLiteral("quizbox")};
+        now.all = addresses + QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+        now.onNetwork = addresses;
+        return now;
+    };
+    // Read again for the links only after a minute: a Host not known is what
+    // makes them read again.
+    m_server->setAddressSource(source, 60000);
+    QVERIFY(m_server->start({ScoreboardReach::Network, m_port, kKey}));
+    QCOMPARE(m_server->scoreboardLink().host(), QStringLiteral("192.0.2.10"));
+    const auto status = [this](const QByteArray& host) {
+        return exchange(m_port, get("/?key=" + kKey, host + ':' + QByteArray::number(m_port))).left(12);
+    };
+    QCOMPARE(status("192.0.2.10"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("quizbox"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("192.0.2.20"), QByteArray("HTTP/1.1 403"));
+
+    // The computer joins another network.
+    addresses = {QHostAddress(QStringLiteral("198.51.100.7")), QHostAddress(QStringLiteral("192.0.2.20"))};
+    QTRY_COMPARE_WITH_TIMEOUT(status("192.0.2.20"), QByteArray("HTTP/1.1 200"), 5000);
+    QCOMPARE(status("198.51.100.7"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("192.0.2.10"), QByteArray("HTTP/1.1 403"));
+    Follower page(QStringLiteral("http://198.51.100.7:%1").arg(m_port), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+
+    // Read again now and then, the links follow the address.
+    addresses = {QHostAddress(QStringLiteral("192.0.2.10"))};
+    m_server->setAddressSource(source, 100);
+    QVERIFY(m_server->start({ScoreboardReach::Network, m_port, kKey}));
+    QCOMPARE(m_server->scoreboardLink().host(), QStringLiteral("192.0.2.10"));
+    QSignalSpy moved(m_server.get(), &ScoreboardServer::linksChanged);
+    addresses = {QHostAddress(QStringLiteral("198.51.100.7"))};
+    QTRY_COMPARE(m_server->scoreboardLink().host(), QStringLiteral("198.51.100.7"));
+    QCOMPARE(m_server->overlayLink().host(), QStringLiteral("198.51.100.7"));
+    QCOMPARE(moved.size(), 1);
 }
 
 // Whatever the program writes to a connection, the bytes that wait for a

@@ -32,6 +32,7 @@ BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFee
     connect(item, &QAction::triggered, this, &BrowserScoreboard::openWindow);
     connect(m_server, &ScoreboardServer::pagesChanged, this, &BrowserScoreboard::changed);
     connect(m_server, &ScoreboardServer::problemChanged, this, &BrowserScoreboard::changed);
+    connect(m_server, &ScoreboardServer::linksChanged, this, &BrowserScoreboard::changed);
     if (m_wanted)
         apply();
 }

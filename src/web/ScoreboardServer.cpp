@@ -9,6 +9,7 @@
 #include "web/ScoreboardPages.h"
 
 #include <QHostAddress>
+#include <QTimer>
 
 namespace {
 
@@ -29,8 +30,13 @@ QString listenProblem(const QTcpServer& server, quint16 port, const QString& wha
 // A page request is answered in milliseconds: a connection still open after
 // 10 seconds is only holding a place. A page's handshake has 5 seconds.
 ScoreboardServer::ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent)
-    : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
+    : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow)), m_addressWatch(new QTimer(this))
 {
+    // On the network the links follow this computer's address as it changes.
+    connect(m_addressWatch, &QTimer::timeout, this, [this] {
+        if (m_access.followAddresses())
+            emit linksChanged();
+    });
 }
 
 ScoreboardServer::~ScoreboardServer()
@@ -82,7 +88,7 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
         return false;
     }
 
-    m_access = ScoreboardAccess(place.reach, place.key, place.port);
+    m_access = ScoreboardAccess(place.reach, place.key, place.port, m_addressSource);
     m_scene = PageScene();
     m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort());
     m_http = new ScoreboardHttp({QString::fromLatin1(ScoreboardPages::ScoreboardPath()),
@@ -99,6 +105,8 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
 
     send(m_snapshotNow(), m_feed.published());
     m_following = connect(&m_feed, &ShowFeed::changed, this, &ScoreboardServer::follow);
+    if (place.reach == ScoreboardReach::Network)
+        m_addressWatch->start(m_followMs);
     emit servingChanged(true);
     return true;
 }
@@ -108,6 +116,7 @@ void ScoreboardServer::stop()
     if (!serving())
         return;
     disconnect(m_following);
+    m_addressWatch->stop();
     // The listening sockets and every connection go with their owners.
     delete m_http;
     m_http = nullptr;
@@ -122,6 +131,12 @@ void ScoreboardServer::setPatience(int requestMs, int handshakeMs)
 {
     m_requestMs = requestMs;
     m_handshakeMs = handshakeMs;
+}
+
+void ScoreboardServer::setAddressSource(MachineAddresses::Source source, int followMs)
+{
+    m_addressSource = std::move(source);
+    m_followMs = followMs;
 }
 
 void ScoreboardServer::follow(const ShowSnapshot& shot, quint64 number)

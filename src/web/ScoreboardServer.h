@@ -18,11 +18,13 @@
 class PageSockets;
 class ScoreboardHttp;
 class ScoreboardPages;
+class QTimer;
 class ShowFeed;
 
 inline constexpr quint16 kScoreboardPort = 8470; // the pages; their updates on the next port
 inline constexpr int kScoreboardPages = 200;     // pages connected at once, and handshakes under way
 inline constexpr int kScoreboardRequests = 32;   // page requests under way at once
+inline constexpr int kAddressFollowMs = 5000;    // this computer's addresses read again for the links
 // Of those under way, from one computer on the network (this one's own have
 // no bound of their own).
 inline constexpr int kScoreboardRequestsPerAddress = 8;
@@ -56,6 +58,10 @@ public:
     // How long a page request may hold its connection, and a page its
     // handshake, before either is cut off; from the next start on.
     void setPatience(int requestMs, int handshakeMs);
+    // Where this computer's addresses are read from on the network (the
+    // system's interfaces unless set), and how often they are read again for
+    // the links; from the next start on.
+    void setAddressSource(MachineAddresses::Source source, int followMs = kAddressFollowMs);
 
     // Pages connected now; what has been refused or dropped (for the tests).
     int pages() const;
@@ -67,6 +73,8 @@ signals:
     void servingChanged(bool serving);
     void pagesChanged(int pages);
     void problemChanged();
+    // This computer's address on the network has changed, and the links with it.
+    void linksChanged();
 
 private:
     void follow(const ShowSnapshot& shot, quint64 number);
@@ -86,4 +94,7 @@ private:
     QMetaObject::Connection m_following;
     int m_requestMs = 10000;
     int m_handshakeMs = 5000;
+    MachineAddresses::Source m_addressSource;
+    int m_followMs = kAddressFollowMs;
+    QTimer* m_addressWatch;
 };
