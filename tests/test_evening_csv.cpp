@@ -5,6 +5,7 @@
 // written, with the old file kept whole.
 #include "record/EveningCsv.h"
 #include "record/EveningExport.h"
+#include "support/AttackReport.h"
 #include "support/CsvReadBack.h"
 #include "support/DocumentsFolder.h"
 #include "support/RosterBytes.h"
@@ -193,6 +194,7 @@ void EveningCsvTest::leadingBlanksAndSemicolonsKeepNamesText()
     QCOMPARE(rows->size(), 2);
     QCOMPARE(rows->at(1).size(), 11);
     QVERIFY(rows->at(1)[3].endsWith(name));
+    ReportAttack("a name made to run as a formula");
 }
 
 void EveningCsvTest::nothingPlayedYetWritesNothing()

@@ -18,6 +18,7 @@
 #include "round/RoundStart.h"
 #include "display/ViewMenu.h"
 #include "files/FileProbe.h"
+#include "support/AttackReport.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
 
@@ -397,6 +398,8 @@ void JournalTest::laterWholeEntryIsTaken()
     QVERIFY(DecodeJournal(next.synced).number
             > std::max(DecodeJournal(left.synced).number, DecodeJournal(left.latest).number));
     QCOMPARE(DecodeJournal(next.latest).number, DecodeJournal(next.synced).number);
+    if (synced >= 3)
+        ReportAttack("a damaged journal beside a whole latest entry");
 }
 
 void JournalTest::noStartsAfreshAndIsNotAskedAgain()
@@ -461,6 +464,7 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     // Replaced at once: stopped before anything is pressed, the next start
     // says nothing.
     expectReplacedWithAFinishedEvening(after);
+    ReportAttack("a bad journal, the program stopped at once");
 }
 
 void JournalTest::nothingIsKeptBeforeTheFirstRound()
@@ -565,6 +569,7 @@ void JournalTest::journalThatCannotBeWrittenIsToldOnce()
     QCOMPARE(KindOf(path), kind == QLatin1String("folder") ? FileKind::Folder
                            : kind == QLatin1String("pipe") ? FileKind::Pipe
                                                            : FileKind::Device);
+    ReportAttack("a journal file that cannot be written");
     if (!latest)
         return;
     // And the evening is resumed from the synced journal, the pipe or device

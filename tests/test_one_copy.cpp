@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "app/RunningCopy.h"
 #include "files/DataFolderLock.h"
+#include "support/AttackReport.h"
 #include "support/ProcessSignals.h"
 #include "support/ScratchMount.h"
 #include "support/ShowFixture.h"
@@ -201,6 +202,7 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     stop(next);
     // A clean end lets the lock go.
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.lock")));
+    ReportAttack("backups beside the roster at start-up");
 }
 
 // A lock file that no running copy holds is no lock, whatever it says: the
@@ -251,6 +253,7 @@ void OneCopyTest::strayLockFilesAreTakenOver()
         QCOMPARE(ReadBytes(outside), bytes);
     stop(program);
     QCOMPARE(ReadBytes(m_folder + QStringLiteral("/quandrel.txt")), CrLfLines({"Dee", "Raj"}));
+    ReportAttack("a lock file no running copy holds");
 }
 
 // Where no lock can be had, the program starts all the same, says plainly
@@ -322,6 +325,7 @@ void OneCopyTest::noLockToBeHadIsSaidPlainly()
     QVERIFY2(told[0].contains(said) && told[0].contains(QStringLiteral("no journal")), qPrintable(told[0]));
     QVERIFY(!told[0].contains(QStringLiteral("already running")));
     QCOMPARE(ReadBytes(m_folder + QStringLiteral("/quandrel.journal")), journal);
+    ReportAttack("no lock to be had in the data folder");
 }
 
 void OneCopyTest::lockIsHeldByOneOnly()

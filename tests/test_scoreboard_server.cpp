@@ -14,6 +14,7 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "roster/RemovePlayer.h"
+#include "support/AttackReport.h"
 #include "support/FreePorts.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
@@ -419,6 +420,7 @@ void ScoreboardServerTest::longNamesAreCutForThePages()
     QCOMPARE(m_server->sockets()->droppedSlow(), 0);
     QVERIFY(m_server->problem().isEmpty());
     QVERIFY(!page.closed);
+    ReportAttack("twenty names of 14,000 characters on the scoreboard");
 }
 
 void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()
@@ -553,6 +555,7 @@ void ScoreboardServerTest::addressesGainedWhileServingAreFollowed()
     QTRY_COMPARE(m_server->scoreboardLink().host(), QStringLiteral("198.51.100.7"));
     QCOMPARE(m_server->overlayLink().host(), QStringLiteral("198.51.100.7"));
     QCOMPARE(moved.size(), 1);
+    ReportAttack("an address gained while serving");
 }
 
 // Whatever the program writes to a connection, the bytes that wait for a
@@ -583,6 +586,7 @@ void ScoreboardServerTest::whatWaitsForAConnectionIsBoundedAtEveryWrite()
     QVERIFY2(most <= bounds.queue, qPrintable(QString::number(most)));
     QCOMPARE(gate.cutForQueue(), 1);
     QCOMPARE(gate.cutForFrames(), 0);
+    ReportAttack("a client that never reads, answered without end");
 }
 
 // A client with the link that pings without end and never reads: the pongs
@@ -619,6 +623,7 @@ void ScoreboardServerTest::aClientFloodingPingsWithoutReadingIsCutOff()
     const qint64 last = qint64(m_show->feed().published());
     QTRY_COMPARE(reader.scenes.last().value("number").toInteger(), last);
     QVERIFY(!reader.closed);
+    ReportAttack("a page with the link flooding pings, never reading");
 }
 
 // Connections that never show the key, to either port, from this computer
@@ -687,6 +692,7 @@ void ScoreboardServerTest::connectionsWithoutTheKeyLeaveRoomForPages()
     }
     // Never more than the budget of the unproven.
     QVERIFY(gate->openConnections() <= gate->bounds().unproven + (updates ? m_server->pages() : 0));
+    ReportAttack("connections without the key crowding the pages");
 }
 
 QTEST_GUILESS_MAIN(ScoreboardServerTest)

@@ -4,6 +4,7 @@
 // remembered and serving taken up again at the next start with the same
 // links, the network reach, a port in use told in the window, New Links
 // refusing the old ones, and the program still ending with the main window.
+#include "support/AttackReport.h"
 #include "support/FreePorts.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardServer.h"
@@ -282,6 +283,7 @@ void ScoreboardWindowTest::keyIsTheUsersAlone()
     QVERIFY(m_show->window().scoreboard().server().serving());
     QVERIFY(ReadBytes(path).contains("key="));
     QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    ReportAttack("the links' key read by other users");
 }
 
 void ScoreboardWindowTest::programEndsWithTheMainWindow()

@@ -3,6 +3,7 @@
 // and the handler goes no further. The roster keeps what it held, or the names
 // taken so far, never blanks; nothing is copied or saved for a box nobody
 // answered; an evening left to resume stays in the journal.
+#include "support/AttackReport.h"
 #include "support/RosterBytes.h"
 
 #include <QDir>
@@ -103,6 +104,7 @@ void StopInPromptsTest::stopLeavesTheRosterAsTheHandlerLeftIt()
     }
     // No list was saved, under any name.
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"quandrel.txt"}));
+    ReportAttack("the system's stop with a prompt or box open");
 }
 
 QTEST_GUILESS_MAIN(StopInPromptsTest)
