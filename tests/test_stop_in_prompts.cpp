@@ -3,6 +3,7 @@
 // and the handler goes no further. The roster keeps what it held, or the names
 // taken so far, never blanks; nothing is copied or saved for a box nobody
 // answered; an evening left to resume stays in the journal.
+#include "screen/HandlerAbandon.h"
 #include "support/AttackReport.h"
 #include "support/RosterBytes.h"
 
@@ -33,6 +34,7 @@ class StopInPromptsTest : public QObject {
 private slots:
     void stopLeavesTheRosterAsTheHandlerLeftIt_data();
     void stopLeavesTheRosterAsTheHandlerLeftIt();
+    void onlyTheHandlersOwnBoxEndsIt();
 };
 
 void StopInPromptsTest::stopLeavesTheRosterAsTheHandlerLeftIt_data()
@@ -105,6 +107,43 @@ void StopInPromptsTest::stopLeavesTheRosterAsTheHandlerLeftIt()
     // No list was saved, under any name.
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"quandrel.txt"}));
     ReportAttack("the system's stop with a prompt or box open");
+}
+
+// What is thrown passes through the handler's own code alone: a box that
+// something else opened while the handler's box was open (a message of the
+// journal's, say) returns as before when the stop closes it, inside Qt's event
+// loop; the handler's own box, closed next, ends the handler. Outside any
+// handler a box returns as before.
+void StopInPromptsTest::onlyTheHandlersOwnBoxEndsIt()
+{
+    bool otherReturned = false;
+    bool ranOn = false;
+    const bool ended = HandlerAbandon::Run([&] {
+        HandlerAbandon::BoxOpening();
+        HandlerAbandon::BoxOpening();
+        HandlerAbandon::QuitRequested();
+        HandlerAbandon::BoxClosed();
+        otherReturned = true;
+        HandlerAbandon::BoxClosed();
+        ranOn = true;
+    });
+    QVERIFY(!ended);
+    QVERIFY(otherReturned);
+    QVERIFY(!ranOn);
+    // A handler run from within another's box is ended by its own box, and
+    // the other by its own after.
+    bool innerEnded = false;
+    QVERIFY(!HandlerAbandon::Run([&] {
+        HandlerAbandon::BoxOpening();
+        innerEnded = !HandlerAbandon::Run([] {
+            HandlerAbandon::BoxOpening();
+            HandlerAbandon::BoxClosed();
+        });
+        HandlerAbandon::BoxClosed();
+    }));
+    QVERIFY(innerEnded);
+    HandlerAbandon::BoxOpening();
+    HandlerAbandon::BoxClosed();
 }
 
 QTEST_GUILESS_MAIN(StopInPromptsTest)

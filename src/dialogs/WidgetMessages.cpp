@@ -34,8 +34,9 @@ void WidgetMessages::ShowMessage(const QString& text, const QString& title, Mess
     QMessageBox box(boxIcon(icon), shownTitle(title), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    HandlerAbandon::BoxOpening();
     box.exec();
-    HandlerAbandon::PromptClosed();
+    HandlerAbandon::BoxClosed();
 }
 
 QString WidgetMessages::AskText(const QString& prompt, const QString& title,
@@ -49,8 +50,9 @@ QString WidgetMessages::AskText(const QString& prompt, const QString& title,
     // Names may be long; the entry must not cut them short.
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
+    HandlerAbandon::BoxOpening();
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    HandlerAbandon::PromptClosed();
+    HandlerAbandon::BoxClosed();
     return accepted ? dialog.textValue() : QString();
 }
 
@@ -61,7 +63,8 @@ bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    HandlerAbandon::BoxOpening();
     const bool yes = box.exec() == QMessageBox::Yes;
-    HandlerAbandon::PromptClosed();
+    HandlerAbandon::BoxClosed();
     return yes;
 }

@@ -1,22 +1,30 @@
 // A handler abandoned part way when the program quits while a box is open.
 #include "screen/HandlerAbandon.h"
 
+#include <vector>
+
 namespace {
-// Handlers running through Run() now: one within another's box, at most a few.
-int g_handlersRunning = 0;
+// The seam's boxes open now, one within another's event loop.
+int g_boxesOpen = 0;
+// For each handler running through Run(), innermost last: the boxes that were
+// open when it began. A box closing with as many still open was its own.
+std::vector<int> g_handlersRunning;
 bool g_quitAsked = false;
+
+struct RunningHandler {
+    RunningHandler() { g_handlersRunning.push_back(g_boxesOpen); }
+    ~RunningHandler() { g_handlersRunning.pop_back(); }
+};
 } // namespace
 
 bool HandlerAbandon::Run(const std::function<void()>& handler)
 {
-    ++g_handlersRunning;
+    const RunningHandler running;
     try {
         handler();
     } catch (const HandlerAbandon&) {
-        --g_handlersRunning;
         return false;
     }
-    --g_handlersRunning;
     return true;
 }
 
@@ -30,8 +38,14 @@ bool HandlerAbandon::Quitting()
     return g_quitAsked;
 }
 
-void HandlerAbandon::PromptClosed()
+void HandlerAbandon::BoxOpening()
 {
-    if (g_quitAsked && g_handlersRunning > 0)
+    ++g_boxesOpen;
+}
+
+void HandlerAbandon::BoxClosed()
+{
+    --g_boxesOpen;
+    if (g_quitAsked && !g_handlersRunning.empty() && g_handlersRunning.back() == g_boxesOpen)
         throw HandlerAbandon();
 }

@@ -6,8 +6,10 @@
 // has closed, the seam ends the handler there by throwing a HandlerAbandon,
 // which Run() catches: nothing after the box runs, nothing more is written,
 // and the event is never published as over (the journal keeps the show as it
-// stood before it). Only a handler run through Run() is abandoned; elsewhere
-// a box closed for the quit returns as before.
+// stood before it). Only a box that a handler run through Run() opened itself
+// ends it (never one opened by something else while that handler's own box
+// was open, whose closing returns as before): what is thrown passes through
+// the handler's own code alone.
 #pragma once
 
 #include <functional>
@@ -21,7 +23,9 @@ public:
     static void QuitRequested();
     static bool Quitting();
 
-    // For the seam, once a prompt or box has closed: abandons the handler
-    // under way when the program is quitting and one runs through Run().
-    static void PromptClosed();
+    // For the seam, around each prompt or box it opens. Once it has closed,
+    // abandons the handler that opened it, when the program is quitting and
+    // that handler runs through Run().
+    static void BoxOpening();
+    static void BoxClosed();
 };
