@@ -142,7 +142,8 @@ private slots:
     void aHandshakeWithManyCookiesGoesThrough();
     void addressesGainedWhileServingAreFollowed();
     void whatWaitsForAConnectionIsBoundedAtEveryWrite();
-    void aClientFloodingPingsWithoutReadingIsCutOff();
+    void aClientFloodingPingsIsCutOff_data();
+    void aClientFloodingPingsIsCutOff();
     void connectionsWithoutTheKeyLeaveRoomForPages_data();
     void connectionsWithoutTheKeyLeaveRoomForPages();
 
@@ -589,16 +590,25 @@ void ScoreboardServerTest::whatWaitsForAConnectionIsBoundedAtEveryWrite()
     ReportAttack("a client that never reads, answered without end");
 }
 
-// A client with the link that pings without end and never reads: the pongs
-// waiting for it stay bounded, and it is cut off within a moment, while the
-// clock is paused or between rounds (nothing else is sent then); a page that
-// reads follows on.
-void ScoreboardServerTest::aClientFloodingPingsWithoutReadingIsCutOff()
+// A client with the link that pings without end: the pongs waiting for it
+// stay bounded, and it is cut off within a moment, while the clock is paused
+// or between rounds (nothing else is sent then), whether it reads them or not;
+// a page that reads follows on.
+void ScoreboardServerTest::aClientFloodingPingsIsCutOff_data()
 {
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("never reading") << false;
+    QTest::newRow("reading every pong") << true;
+}
+
+void ScoreboardServerTest::aClientFloodingPingsIsCutOff()
+{
+    QFETCH(bool, reads);
     Follower reader(ownOrigin(), updates());
     QTRY_COMPARE(reader.scenes.size(), 1);
     QTcpSocket flooder;
-    flooder.setReadBufferSize(1024);
+    if (!reads)
+        flooder.setReadBufferSize(1024);
     flooder.connectToHost(QHostAddress::LocalHost, m_port + 1);
     QVERIFY(flooder.waitForConnected(3000));
     flooder.write(handshake(m_port + 1, ownOrigin()));
@@ -613,17 +623,21 @@ void ScoreboardServerTest::aClientFloodingPingsWithoutReadingIsCutOff()
         if (flooder.bytesToWrite() < 1024 * 1024)
             flooder.write(pings);
         QCoreApplication::processEvents();
+        if (reads)
+            flooder.readAll();
         most = std::max(most, mostWaiting(gate));
     }
     QVERIFY2(flooding.elapsed() < 3000, "the flooding client was not cut off");
     QVERIFY2(most <= kPageQueueBound, qPrintable(QString::number(most)));
     QCOMPARE(gate->cutForFrames() + gate->cutForQueue(), 1);
+    if (reads) // what it sent, not what waited for it
+        QCOMPARE(gate->cutForFrames(), 1);
     QTRY_COMPARE(m_server->pages(), 1);
     m_show->run(StartRound);
     const qint64 last = qint64(m_show->feed().published());
     QTRY_COMPARE(reader.scenes.last().value("number").toInteger(), last);
     QVERIFY(!reader.closed);
-    ReportAttack("a page with the link flooding pings, never reading");
+    ReportAttack("a page with the link flooding pings");
 }
 
 // Connections that never show the key, to either port, from this computer
