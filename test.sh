@@ -32,7 +32,7 @@ echo "== 1. Ordinary build and tests"
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tests -j "$jobs"
 if [ "$mode" = --reliability ]; then
-  ctest --test-dir build-tests --output-on-failure -j "$jobs" -R 'crash|faults|oversized|safety|fuzz|journal' || status=1
+  ctest --test-dir build-tests --output-on-failure -j "$jobs" -R 'crash|faults|oversized|safety|fuzz|journal|one_copy|stop_in_prompts|scoreboard_server|scoreboard_window|evening_csv' || status=1
 else
   ctest --test-dir build-tests --output-on-failure -j "$jobs" || status=1
 fi

@@ -5,6 +5,7 @@
 // written, with the old file kept whole.
 #include "record/EveningCsv.h"
 #include "record/EveningExport.h"
+#include "support/AttackReport.h"
 #include "support/CsvReadBack.h"
 #include "support/DocumentsFolder.h"
 #include "support/RosterBytes.h"
@@ -100,6 +101,8 @@ private slots:
     void initTestCase() { UseDocumentsFolder(m_home.filePath(QStringLiteral("Documents"))); }
     void bytesForAnEveningOfHostileNames();
     void readBackIntactByACsvReader();
+    void leadingBlanksAndSemicolonsKeepNamesText_data();
+    void leadingBlanksAndSemicolonsKeepNamesText();
     void nothingPlayedYetWritesNothing();
     void cancelledWritesNothing();
     void failureIsToldAndOldFileKept_data();
@@ -152,6 +155,46 @@ void EveningCsvTest::readBackIntactByACsvReader()
             QCOMPARE(fields[3].startsWith(u'\''), formula || name.startsWith(u'\''));
         }
     }
+}
+
+// A spreadsheet passes over a leading tab or carriage return and runs what
+// follows as a formula; where its list separator is the semicolon, it splits a
+// field there, and the second part may be a formula of its own.
+void EveningCsvTest::leadingBlanksAndSemicolonsKeepNamesText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("tab before a formula") << "\t=1+2" << QByteArray("'\t=1+2");
+    QTest::newRow("carriage return before a formula") << "\r=1+2" << QByteArray("\"'\r=1+2\"");
+    QTest::newRow("formula after a semicolon") << "x;=1+1" << QByteArray("\"x;=1+1\"");
+    QTest::newRow("formula holding a semicolon") << "=1;2" << QByteArray("\"'=1;2\"");
+    QTest::newRow("tab inside") << "Lee\tSam" << QByteArray("Lee\tSam");
+}
+
+void EveningCsvTest::leadingBlanksAndSemicolonsKeepNamesText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
+    RecordedRound round;
+    round.number = 1;
+    round.started = QDateTime(QDate(2024, 11, 8), QTime(19, 30, 5));
+    round.seconds = 60;
+    round.players = {{name, 1, 0, 0, 1}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("evening.csv"));
+    ScriptedMessages messages;
+    QVERIFY(exportTo({{round}}, messages, path));
+    QCOMPARE(ReadBytes(path), EveningCsvHeader().toUtf8() + "\r\n1,2024-11-08 19:30:05,60," + written
+                                  + ",1,0,0,1,0,,\r\n");
+    if (!CanReadCsvWithPython())
+        return;
+    QString error;
+    const std::optional<QList<QStringList>> rows = ReadCsvWithPython(path, &error);
+    QVERIFY2(rows, qPrintable(error));
+    QCOMPARE(rows->size(), 2);
+    QCOMPARE(rows->at(1).size(), 11);
+    QVERIFY(rows->at(1)[3].endsWith(name));
+    ReportAttack("a name made to run as a formula");
 }
 
 void EveningCsvTest::nothingPlayedYetWritesNothing()

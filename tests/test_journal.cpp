@@ -17,6 +17,8 @@
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
 #include "display/ViewMenu.h"
+#include "files/FileProbe.h"
+#include "support/AttackReport.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
 
@@ -29,6 +31,8 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,6 +200,7 @@ private slots:
     void badJournalIsToldOnceAndReplaced();
     void nothingIsKeptBeforeTheFirstRound();
     void normalEndMarksTheEveningFinished();
+    void journalThatCannotBeWrittenIsToldOnce_data();
     void journalThatCannotBeWrittenIsToldOnce();
 };
 
@@ -336,7 +341,8 @@ void JournalTest::yesPutsTheEveningBack()
 
 void JournalTest::laterWholeEntryIsTaken_data()
 {
-    QTest::addColumn<int>("synced"); // 0 missing, 1 the earlier entry, 2 the later one, 3 the later cut short
+    // 0 missing, 1 the earlier entry, 2 the later one, 3 the later cut short, 4 the later with a byte changed
+    QTest::addColumn<int>("synced");
     QTest::addColumn<int>("latest");
     QTest::addColumn<int>("resumed"); // the entry put back
     QTest::newRow("killed while the synced write was under way") << 1 << 2 << 2;
@@ -345,6 +351,8 @@ void JournalTest::laterWholeEntryIsTaken_data()
     QTest::newRow("power cut: the latest lost") << 1 << 0 << 1;
     QTest::newRow("a latest entry older than the synced one") << 2 << 1 << 2;
     QTest::newRow("killed before the first synced write") << 0 << 2 << 2;
+    QTest::newRow("the synced journal damaged, the latest whole") << 4 << 2 << 2;
+    QTest::newRow("the synced journal cut short, an earlier latest whole") << 3 << 1 << 1;
 }
 
 void JournalTest::laterWholeEntryIsTaken()
@@ -367,6 +375,11 @@ void JournalTest::laterWholeEntryIsTaken()
             return EncodeJournal(later, 6);
         case 3:
             return EncodeJournal(later, 6).left(700);
+        case 4: {
+            QByteArray damaged = EncodeJournal(later, 6);
+            damaged[200] = char(damaged[200] ^ 0x10);
+            return damaged;
+        }
         }
         return QByteArray();
     };
@@ -375,7 +388,7 @@ void JournalTest::laterWholeEntryIsTaken()
     Start after(&left);
     after.begin(true);
     // Asked, and nothing else said: a lost or torn latest entry is what a
-    // power cut leaves.
+    // power cut leaves; a damaged synced journal gives way to a whole entry.
     QCOMPARE(after.show.messages().events().size(), 1);
     QCOMPARE(after.show.messages().questions().size(), 1);
     JournalEntry expected = resumed == 2 ? later : earlier;
@@ -386,6 +399,8 @@ void JournalTest::laterWholeEntryIsTaken()
     QVERIFY(DecodeJournal(next.synced).number
             > std::max(DecodeJournal(left.synced).number, DecodeJournal(left.latest).number));
     QCOMPARE(DecodeJournal(next.latest).number, DecodeJournal(next.synced).number);
+    if (synced >= 3)
+        ReportAttack("a damaged journal beside a whole latest entry");
 }
 
 void JournalTest::noStartsAfreshAndIsNotAskedAgain()
@@ -431,11 +446,8 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
 {
     QFETCH(QByteArray, synced);
     QFETCH(QString, reason);
-    // However whole the latest entry beside it is.
-    Start before;
-    before.begin();
-    playRound(before.show);
-    const Left left{synced, before.die().latest};
+    // With no latest entry beside it to take its place.
+    const Left left{synced, QByteArray()};
     Start after(&left);
     if (QByteArray(QTest::currentDataTag()) == "huge") {
         QFile huge(after.journalPath());
@@ -450,10 +462,10 @@ void JournalTest::badJournalIsToldOnceAndReplaced()
     QCOMPARE(told[0].icon, MessageIcon::Warning);
     QVERIFY2(told[0].text.contains(after.journalPath()) && told[0].text.contains(reason), qPrintable(told[0].text));
     QCOMPARE(fieldsOf(after.now()), fieldsOf(fresh));
-    // Replaced with this run's first event.
-    after.show.messages().answer(QStringLiteral("Kim"));
-    after.show.run(AddPlayer);
+    // Replaced at once: stopped before anything is pressed, the next start
+    // says nothing.
     expectReplacedWithAFinishedEvening(after);
+    ReportAttack("a bad journal, the program stopped at once");
 }
 
 void JournalTest::nothingIsKeptBeforeTheFirstRound()
@@ -501,10 +513,27 @@ void JournalTest::normalEndMarksTheEveningFinished()
     QCOMPARE(next.show.messages().events().size(), 0);
 }
 
+void JournalTest::journalThatCannotBeWrittenIsToldOnce_data()
+{
+    QTest::addColumn<bool>("latest"); // the latest entry's file, or the synced journal
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder for the journal") << false << "folder";
+    QTest::newRow("a named pipe for the latest entry") << true << "pipe";
+    QTest::newRow("a device for the latest entry") << true << "device";
+}
+
 void JournalTest::journalThatCannotBeWrittenIsToldOnce()
 {
+    QFETCH(bool, latest);
+    QFETCH(QString, kind);
     Start start;
-    QVERIFY(QDir().mkpath(start.journalPath()));
+    const QString path = latest ? start.latestPath() : start.journalPath();
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
     const auto told = [&start](const QString& title) {
         QStringList texts;
         for (const SeamEvent& message : start.show.messages().messages())
@@ -513,20 +542,47 @@ void JournalTest::journalThatCannotBeWrittenIsToldOnce()
         return texts;
     };
     start.begin();
-    // A folder in its place is no journal to read, nor one to write over.
-    QCOMPARE(told("Resume").size(), 1);
-    QVERIFY2(told("Resume")[0].contains(QStringLiteral("It is a folder")), qPrintable(told("Resume")[0]));
+    if (latest) {
+        // The synced journal is all a start needs.
+        QVERIFY(start.show.messages().events().isEmpty());
+    } else {
+        // A folder in its place is no journal to read, nor one to write over.
+        QCOMPARE(told("Resume").size(), 1);
+        QVERIFY2(told("Resume")[0].contains(QStringLiteral("It is a folder")), qPrintable(told("Resume")[0]));
+    }
     playRound(start.show);
+    // The file at fault is named, and what still works is said.
     QTRY_COMPARE(told("Error").size(), 1);
-    QVERIFY(told("Error")[0].startsWith(QStringLiteral("The journal of the show could not be written to\n")
-                                        + start.journalPath()));
+    const QString error = told("Error")[0];
+    QVERIFY2(error.startsWith((latest ? QStringLiteral("The latest change to the show could not be written to\n")
+                                      : QStringLiteral("The journal of the show could not be written to\n"))
+                              + path + u'\n'),
+             qPrintable(error));
+    QCOMPARE(error.contains(QStringLiteral("can still be resumed")), latest);
+    QCOMPARE(error.contains(QStringLiteral("could not be resumed")), !latest);
     // The show goes on, and every change tries again without a word.
     start.show.run(AnswerCorrect);
     start.show.run(StopRound);
     QTest::qWait(300);
     QCOMPARE(told("Error").size(), 1);
-    QCOMPARE(start.journal->writer().written(), quint64(0));
-    QVERIFY(QFileInfo(start.journalPath()).isDir());
+    JournalWriter& failing = latest ? start.journal->latestWriter() : start.journal->writer();
+    QCOMPARE(failing.written(), quint64(0));
+    QCOMPARE(KindOf(path), kind == QLatin1String("folder") ? FileKind::Folder
+                           : kind == QLatin1String("pipe") ? FileKind::Pipe
+                                                           : FileKind::Device);
+    ReportAttack("a journal file that cannot be written");
+    if (!latest)
+        return;
+    // And the evening is resumed from the synced journal, the pipe or device
+    // still there.
+    start.journal.reset();
+    start.show.messages().clear();
+    start.show.messages().answerYesNo(true);
+    ShowJournal again(start.show.ctx(), start.evening);
+    again.begin();
+    QCOMPARE(start.show.messages().events().size(), 1);
+    QCOMPARE(start.show.messages().questions().size(), 1);
+    QCOMPARE(start.show.messages().questions()[0].title, QStringLiteral("Resume"));
 }
 
 QTEST_GUILESS_MAIN(JournalTest)

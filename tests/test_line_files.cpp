@@ -1,6 +1,7 @@
 // Reading files field by field, writing them line by line, and probing for files.
 #include "files/FieldReader.h"
 #include "files/FileProbe.h"
+#include "files/FileReplacement.h"
 #include "files/LineWriter.h"
 
 #include "support/RosterBytes.h"
@@ -44,6 +45,7 @@ private slots:
     void writesLinesWithCrLf();
     void failedWriteLeavesOldFileAndSaysWhy();
     void replacementSyncsItsFolder();
+    void replacementKeepsPermissionsAndLinksAndNamesItsOwn();
     void readingStopsAtABound();
     void refusesWhatIsNoList();
     void probesFilesAndFolders();
@@ -165,6 +167,40 @@ void LineFilesTest::replacementSyncsItsFolder()
     const QStringList seen = g_syncWatch.folderSyncs;
     g_syncWatch = {};
     QCOMPARE(seen, QStringList{"Raj\r\n"});
+}
+
+// The new file takes the old one's permissions; a link stays a link, and the
+// file it leads to is replaced; the temporary file on the way bears a name no
+// one else gives a file, and nothing of it is left after.
+void LineFilesTest::replacementKeepsPermissionsAndLinksAndNamesItsOwn()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    WriteBytes(path, "Dee\r\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions before = QFile::permissions(path);
+    LineWriter writer;
+    QVERIFY(writer.OpenForWriting(path));
+    writer.WriteLine(QStringLiteral("Raj"));
+    const QStringList underWay = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(underWay.size(), 2);
+    QVERIFY2(underWay[1].startsWith(QStringLiteral("list.txt.quandrel-unfinished-"))
+                 && FileReplacement::IsTemporaryOf(QStringLiteral("list.txt"), underWay[1]),
+             qPrintable(underWay[1]));
+    QVERIFY(!FileReplacement::IsTemporaryOf(QStringLiteral("quandrel.txt"), underWay[1]));
+    QVERIFY(writer.CloseFile());
+    QCOMPARE(ReadBytes(path), QByteArray("Raj\r\n"));
+    QCOMPARE(QFile::permissions(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+
+    const QString link = folder.filePath(QStringLiteral("linked.txt"));
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(WriteAllLines(link, {QStringLiteral("Lou")}).isEmpty());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadBytes(path), QByteArray("Lou\r\n"));
+    for (const char* name : {"list.txt.backup", "list.txt.Ab12Cd", "list.txt.quandrel-unfinished-Ab12C",
+                             "list.txt.quandrel-unfinished-Ab12Cd.old", "other.txt.quandrel-unfinished-Ab12Cd"})
+        QVERIFY2(!FileReplacement::IsTemporaryOf(QStringLiteral("list.txt"), QLatin1String(name)), name);
 }
 
 void LineFilesTest::readingStopsAtABound()

@@ -6,18 +6,22 @@
 #include "app/Program.h"
 #include "app/RunningCopy.h"
 #include "files/DataFolderLock.h"
+#include "support/AttackReport.h"
 #include "support/ProcessSignals.h"
+#include "support/ScratchMount.h"
 #include "support/ShowFixture.h"
 #include "dialogs/WidgetMessages.h"
 
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +61,10 @@ private slots:
     void cleanup();
     void secondStartSaysSoAndTouchesNothing();
     void lockOfAKilledCopyIsTakenOver();
+    void strayLockFilesAreTakenOver_data();
+    void strayLockFilesAreTakenOver();
+    void noLockToBeHadIsSaidPlainly_data();
+    void noLockToBeHadIsSaidPlainly();
     void lockIsHeldByOneOnly();
     void knockBringsTheWindowForward();
 
@@ -114,16 +122,16 @@ void OneCopyTest::secondStartSaysSoAndTouchesNothing()
     const QString roster = m_folder + QStringLiteral("/quandrel.txt");
     WriteBytes(roster, CrLfLines({"Dee", "Raj"}));
     // Left by a replacement cut short, before this start.
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), CrLfLines({"Dee"}));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd"), CrLfLines({"Dee"}));
 
     QProcess* first = startProgram();
     QVERIFY(first);
     QCOMPARE(lockHolder(m_folder), first->processId());
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd")));
 
     // A leftover that appears while the first copy runs may be its own: a
     // later start leaves it, as it leaves everything.
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Xy34Zw"), CrLfLines({"Dee"}));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Xy34Zw"), CrLfLines({"Dee"}));
     const QStringList before = listing(m_folder);
 
     Shown shown;
@@ -167,25 +175,157 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     QCOMPARE(lockHolder(m_folder), dead);
 
     // What a cut-short replacement leaves is removed; what merely looks like it
-    // (another name, a link) is not.
+    // (another name, a link, the quiz master's own copies beside the roster and
+    // the journal) is not.
     const QString outside = m_home->filePath(QStringLiteral("outside.txt"));
     WriteBytes(outside, "keep");
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3"), "");
-    WriteBytes(m_folder + QStringLiteral("/quandrel.txt.keep"), "keep");
-    WriteBytes(m_folder + QStringLiteral("/notes.txt.A1b2C3"), "keep");
-    QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")));
+    for (const char* left : {"quandrel.txt.quandrel-unfinished-Q1w2E3", "quandrel.journal.quandrel-unfinished-Jn0Ab1",
+                             "quandrel.journal.next.quandrel-unfinished-Nx9Yz8"})
+        WriteBytes(m_folder + u'/' + QLatin1String(left), "");
+    const QStringList kept = {"quandrel.txt.keep", "notes.txt.A1b2C3", "quandrel.txt.backup", "quandrel.txt.sunday",
+                              "quandrel.journal.backup", "quandrel.txt.250312",
+                              "notes.txt.quandrel-unfinished-Ab12Cd"};
+    for (const QString& name : kept)
+        WriteBytes(m_folder + u'/' + name, "keep");
+    QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Zz99Zz")));
 
     QProcess* next = startProgram();
     QVERIFY(next);
     QCOMPARE(lockHolder(m_folder), next->processId());
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3")));
-    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.keep")));
-    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/notes.txt.A1b2C3")));
-    QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")).isSymLink());
+    for (const char* left : {"quandrel.txt.quandrel-unfinished-Q1w2E3", "quandrel.journal.quandrel-unfinished-Jn0Ab1",
+                             "quandrel.journal.next.quandrel-unfinished-Nx9Yz8"})
+        QVERIFY2(!QFileInfo::exists(m_folder + u'/' + QLatin1String(left)), left);
+    for (const QString& name : kept)
+        QVERIFY2(ReadBytes(m_folder + u'/' + name) == "keep", qPrintable(name));
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Zz99Zz")).isSymLink());
     QCOMPARE(ReadBytes(outside), QByteArray("keep"));
     stop(next);
     // A clean end lets the lock go.
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.lock")));
+    ReportAttack("backups beside the roster at start-up");
+}
+
+// A lock file that no running copy holds is no lock, whatever it says: the
+// program starts over it and takes it over; a link's target is left alone.
+void OneCopyTest::strayLockFilesAreTakenOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty, as a power cut just after a start leaves it") << "file" << QByteArray("");
+    QTest::newRow("damaged") << "file" << QByteArray("\x00\xff\x13 not a lock \n\n\x01", 18);
+    QTest::newRow("a process on another computer") << "file" << QByteArray("4242\nquandrel\nelsewhere.example\n");
+    QTest::newRow("a process of this computer that died") << "file" << QByteArray("DEAD\nquandrel\nHOST\n");
+    QTest::newRow("a link to someone's file") << "link" << QByteArray("keep");
+    QTest::newRow("a named pipe") << "pipe" << QByteArray();
+}
+
+void OneCopyTest::strayLockFilesAreTakenOver()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    if (qEnvironmentVariableIsEmpty("QUANDREL_BINARY"))
+        QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
+    const QString lockPath = m_folder + QStringLiteral("/quandrel.lock");
+    const QString outside = m_home->filePath(QStringLiteral("outside.txt"));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt"), CrLfLines({"Dee", "Raj"}));
+    if (kind == QLatin1String("file")) {
+        if (bytes.contains("DEAD")) {
+            QProcess gone;
+            gone.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+            QVERIFY(gone.waitForStarted(5000));
+            bytes.replace("DEAD", QByteArray::number(gone.processId()));
+            QVERIFY(gone.waitForFinished(5000));
+            bytes.replace("HOST", QSysInfo::machineHostName().toUtf8());
+        }
+        WriteBytes(lockPath, bytes);
+    } else if (kind == QLatin1String("link")) {
+        WriteBytes(outside, bytes);
+        QVERIFY(QFile::link(outside, lockPath));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    }
+
+    QProcess* program = startProgram();
+    QVERIFY2(program, "the program did not come up over the lock file left");
+    QCOMPARE(lockHolder(m_folder), program->processId());
+    QVERIFY(QFileInfo(lockPath).isFile() && !QFileInfo(lockPath).isSymLink());
+    if (kind == QLatin1String("link"))
+        QCOMPARE(ReadBytes(outside), bytes);
+    stop(program);
+    QCOMPARE(ReadBytes(m_folder + QStringLiteral("/quandrel.txt")), CrLfLines({"Dee", "Raj"}));
+    ReportAttack("a lock file no running copy holds");
+}
+
+// Where no lock can be had, the program starts all the same, says plainly
+// what is wrong, and keeps no journal: the evening left in it stays, to be
+// resumed once the folder is put right.
+void OneCopyTest::noLockToBeHadIsSaidPlainly_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a folder in its place") << "folder" << "It is a folder";
+    QTest::newRow("held by a program that does not answer") << "held" << "does not answer";
+    QTest::newRow("a read-only data folder") << "read-only" << "Read-only file system";
+}
+
+void OneCopyTest::noLockToBeHadIsSaidPlainly()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+    std::unique_ptr<ScratchMount> mount;
+    if (fault == QLatin1String("read-only")) {
+        mount = std::make_unique<ScratchMount>(256);
+        if (!mount->mounted())
+            QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system here: ") + mount->refusal()));
+        m_folder = mount->path() + QStringLiteral("/quandrel");
+    }
+    const QString lockPath = m_folder + QStringLiteral("/quandrel.lock");
+    const QByteArray journal = "an evening to resume";
+    WriteBytes(m_folder + QStringLiteral("/quandrel.txt"), CrLfLines({"Dee", "Raj"}));
+    WriteBytes(m_folder + QStringLiteral("/quandrel.journal"), journal);
+    QProcess holder;
+    if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else if (fault == QLatin1String("held")) {
+        holder.start(QStringLiteral("flock"), {lockPath, QStringLiteral("-c"), QStringLiteral("echo locked; sleep 60")});
+        QVERIFY(holder.waitForStarted(5000));
+        QVERIFY(QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("locked"); }, 5000));
+    } else {
+        QVERIFY(mount->makeReadOnly());
+    }
+
+    ScriptedMessages messages;
+    bool journalKept = true;
+    bool windowUp = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<QuandrelWindow*>(widget); window && window->isVisible()) {
+                windowUp = true;
+                journalKept = window->journal() != nullptr;
+                window->close();
+            }
+        }
+    });
+    closer.start(100);
+    QCOMPARE(RunOneCopy(messages, m_folder), 0);
+    closer.stop();
+    if (holder.state() != QProcess::NotRunning) {
+        holder.kill();
+        holder.waitForFinished(5000);
+    }
+
+    QVERIFY(windowUp);
+    QVERIFY(!journalKept);
+    QStringList told;
+    for (const SeamEvent& message : messages.messages())
+        if (message.text.contains(lockPath))
+            told.append(message.text);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(said) && told[0].contains(QStringLiteral("no journal")), qPrintable(told[0]));
+    QVERIFY(!told[0].contains(QStringLiteral("already running")));
+    QCOMPARE(ReadBytes(m_folder + QStringLiteral("/quandrel.journal")), journal);
+    ReportAttack("no lock to be had in the data folder");
 }
 
 void OneCopyTest::lockIsHeldByOneOnly()
@@ -201,7 +341,7 @@ void OneCopyTest::lockIsHeldByOneOnly()
         QCOMPARE(again.take(), DataFolderLock::Outcome::HeldByAnother);
         QVERIFY(!again.held());
         // Nothing to tidy without the lock.
-        WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Ab12Cd"), "");
+        WriteBytes(m_folder + QStringLiteral("/quandrel.txt.quandrel-unfinished-Ab12Cd"), "");
         QCOMPARE(again.removeLeftovers(QStringLiteral("quandrel.txt")), 0);
         QCOMPARE(lock.removeLeftovers(QStringLiteral("quandrel.txt")), 1);
     }

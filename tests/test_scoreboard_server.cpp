@@ -3,23 +3,31 @@
 // numbered; and every refusal: pages without the key or under a name that is
 // not this computer's, paths that are not the pages, other methods, upgrades
 // on the pages' port, foreign origins and wrong keys on the updates' port,
-// connections past the bound, a page that stops reading, and requests that
-// never end, which hold a bounded number of connections and buffers and are
-// cut off in time, while the pages of its own go on.
+// connections past the bound, a page that stops reading, a client that floods
+// pings and never reads, connections that never show the key (which leave
+// room for the pages), and requests that never end, which hold a bounded
+// number of connections and buffers and are cut off in time, while the pages
+// of its own go on.
 #include "feed/SceneJson.h"
 #include "round/Answers.h"
 #include "round/RoundClock.h"
+#include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "roster/RemovePlayer.h"
+#include "support/AttackReport.h"
 #include "support/FreePorts.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/PageSockets.h"
 #include "web/ScoreboardServer.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
@@ -88,6 +96,32 @@ QByteArray get(const QByteArray& target, const QByteArray& host, const QByteArra
     return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra + "Connection: close\r\n\r\n";
 }
 
+// A page's handshake on the updates' port, as a browser sends it.
+QByteArray handshake(quint16 updatesPort, const QString& origin)
+{
+    return "GET /?key=" + kKey + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(updatesPort)
+        + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+          "Sec-WebSocket-Version: 13\r\nOrigin: " + origin.toLatin1() + "\r\n\r\n";
+}
+
+// A ping as a client sends it: final, masked, with a payload of 125 bytes.
+QByteArray pingFrame()
+{
+    QByteArray frame("\x89\xfd\x01\x02\x03\x04", 6);
+    for (int i = 0; i < 125; ++i)
+        frame.append(char('p' ^ (i % 4 + 1)));
+    return frame;
+}
+
+// The most bytes that wait to be sent on any of the gate's connections.
+qint64 mostWaiting(ConnectionGate* gate)
+{
+    qint64 most = 0;
+    for (const QTcpSocket* connection : gate->findChildren<QTcpSocket*>())
+        most = std::max(most, connection->bytesToWrite());
+    return most;
+}
+
 } // namespace
 
 class ScoreboardServerTest : public QObject {
@@ -102,9 +136,16 @@ private slots:
     void updatesRefuseOtherOriginsAndKeys();
     void connectionsPastTheBoundAreTurnedAway();
     void aPageThatStopsReadingIsDropped();
+    void longNamesAreCutForThePages();
     void endlessRequestsHoldBoundedPlacesAndAreCutOff();
     void aPortInUseIsTold();
     void aHandshakeWithManyCookiesGoesThrough();
+    void addressesGainedWhileServingAreFollowed();
+    void whatWaitsForAConnectionIsBoundedAtEveryWrite();
+    void aClientFloodingPingsIsCutOff_data();
+    void aClientFloodingPingsIsCutOff();
+    void connectionsWithoutTheKeyLeaveRoomForPages_data();
+    void connectionsWithoutTheKeyLeaveRoomForPages();
 
 private:
     QString ownOrigin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -342,6 +383,50 @@ void ScoreboardServerTest::aPageThatStopsReadingIsDropped()
     QVERIFY(!reader.closed);
 }
 
+// Twenty names of 14,000 characters: the pages are sent each name cut to a
+// few hundred characters, in the announcements as well, and follow as ever.
+void ScoreboardServerTest::longNamesAreCutForThePages()
+{
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names.append(QString(14000, QChar(u'a' + i)) + QStringLiteral("\U0001F600"));
+    m_show = std::make_unique<RuleFixture>(CrLfLines(names));
+    m_server = std::make_unique<ScoreboardServer>(
+        m_show->feed(), [this] { return TakeSnapshot(m_show->state(), m_show->progress()); });
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    m_show->run(StartRound);
+    m_show->run(AnswerCorrect);
+
+    Follower page(ownOrigin(), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+    const QJsonObject scene = page.scenes[0];
+    const QJsonArray players = scene.value("players").toArray();
+    QCOMPARE(players.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const QString shown = players[i].toString();
+        QCOMPARE(shown.size(), kPageNameCharacters);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(names[i].startsWith(shown.chopped(1)));
+    }
+    QCOMPARE(scene.value("player").toString().size(), kPageNameCharacters);
+    QVERIFY(QJsonDocument(scene).toJson(QJsonDocument::Compact).size() < 64 * 1024);
+
+    // A farewell names the player: the name is cut there too, the rest kept.
+    m_show->run(StopRound);
+    m_show->messages().answer(names[3]);
+    m_show->run(RemovePlayer);
+    QTRY_VERIFY(page.scenes.last().value("stage").toString() == QStringLiteral("farewell"));
+    const QString farewell = page.scenes.last().value("message").toString();
+    QVERIFY2(farewell.startsWith(PageName(names[3]) + QStringLiteral(", You Are The Quandrel")),
+             qPrintable(farewell.left(40)));
+    QVERIFY(farewell.size() < 2 * kPageNameCharacters);
+    QCOMPARE(m_server->pages(), 1);
+    QCOMPARE(m_server->sockets()->droppedSlow(), 0);
+    QVERIFY(m_server->problem().isEmpty());
+    QVERIFY(!page.closed);
+    ReportAttack("twenty names of 14,000 characters on the scoreboard");
+}
+
 void ScoreboardServerTest::endlessRequestsHoldBoundedPlacesAndAreCutOff()
 {
     m_server->setPatience(5000, 5000);
@@ -440,6 +525,203 @@ void ScoreboardServerTest::aHandshakeWithManyCookiesGoesThrough()
                + QByteArray(7000, 'c') + "=1\r\n\r\n"); // a header line as long as Qt's handshake takes
     QTRY_COMPARE(m_server->pages(), 1);
     QTRY_VERIFY(page.peek(12).startsWith("HTTP/1.1 101"));
+}
+
+// On the network, an address this computer gains after serving began (a
+// laptop that joins a network) is let in once it is asked for, without
+// serving being turned off and on; and the links follow the address as it
+// changes. The addresses come from a stand-in for the system's interfaces.
+void ScoreboardServerTest::addressesGainedWhileServingAreFollowed()
+{
+    QList<QHostAddress> addresses = {QHostAddress(QStringLiteral("192.0.2.10"))};
+    const auto source = [&addresses] {
+        MachineAddressList now;
+        now.names = {QStringLiteral("quizbox")};
+        now.all = addresses + QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+        now.onNetwork = addresses;
+        return now;
+    };
+    // Read again for the links only after a minute: a Host not known is what
+    // makes them read again.
+    m_server->setAddressSource(source, 60000);
+    QVERIFY(m_server->start({ScoreboardReach::Network, m_port, kKey}));
+    QCOMPARE(m_server->scoreboardLink().host(), QStringLiteral("192.0.2.10"));
+    const auto status = [this](const QByteArray& host) {
+        return exchange(m_port, get("/?key=" + kKey, host + ':' + QByteArray::number(m_port))).left(12);
+    };
+    QCOMPARE(status("192.0.2.10"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("quizbox"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("192.0.2.20"), QByteArray("HTTP/1.1 403"));
+
+    // The computer joins another network.
+    addresses = {QHostAddress(QStringLiteral("198.51.100.7")), QHostAddress(QStringLiteral("192.0.2.20"))};
+    QTRY_COMPARE_WITH_TIMEOUT(status("192.0.2.20"), QByteArray("HTTP/1.1 200"), 5000);
+    QCOMPARE(status("198.51.100.7"), QByteArray("HTTP/1.1 200"));
+    QCOMPARE(status("192.0.2.10"), QByteArray("HTTP/1.1 403"));
+    Follower page(QStringLiteral("http://198.51.100.7:%1").arg(m_port), updates());
+    QTRY_COMPARE(page.scenes.size(), 1);
+
+    // Read again now and then, the links follow the address.
+    addresses = {QHostAddress(QStringLiteral("192.0.2.10"))};
+    m_server->setAddressSource(source, 100);
+    QVERIFY(m_server->start({ScoreboardReach::Network, m_port, kKey}));
+    QCOMPARE(m_server->scoreboardLink().host(), QStringLiteral("192.0.2.10"));
+    QSignalSpy moved(m_server.get(), &ScoreboardServer::linksChanged);
+    addresses = {QHostAddress(QStringLiteral("198.51.100.7"))};
+    QTRY_COMPARE(m_server->scoreboardLink().host(), QStringLiteral("198.51.100.7"));
+    QCOMPARE(m_server->overlayLink().host(), QStringLiteral("198.51.100.7"));
+    QCOMPARE(moved.size(), 1);
+    ReportAttack("an address gained while serving");
+}
+
+// Whatever the program writes to a connection, the bytes that wait for a
+// client that does not read are bounded: each write past the bound is
+// dropped, and the connection goes.
+void ScoreboardServerTest::whatWaitsForAConnectionIsBoundedAtEveryWrite()
+{
+    GateBounds bounds;
+    bounds.queue = 16 * 1024;
+    bounds.sendBuffer = 4 * 1024;
+    ConnectionGate gate(bounds);
+    QVERIFY(gate.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.setReadBufferSize(512);
+    client.connectToHost(QHostAddress::LocalHost, gate.serverPort());
+    QVERIFY(gate.waitForNewConnection(3000));
+    QPointer<QTcpSocket> held = gate.nextPendingConnection();
+    QVERIFY(held);
+    qint64 most = 0;
+    const QByteArray answer(700, 'a'); // a pong's size, many times over
+    for (int i = 0; i < 20000 && held && held->state() == QAbstractSocket::ConnectedState; ++i) {
+        held->write(answer);
+        most = std::max(most, held->bytesToWrite());
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!held || held->state() == QAbstractSocket::UnconnectedState);
+    QVERIFY2(most <= bounds.queue, qPrintable(QString::number(most)));
+    QCOMPARE(gate.cutForQueue(), 1);
+    QCOMPARE(gate.cutForFrames(), 0);
+    ReportAttack("a client that never reads, answered without end");
+}
+
+// A client with the link that pings without end: the pongs waiting for it
+// stay bounded, and it is cut off within a moment, while the clock is paused
+// or between rounds (nothing else is sent then), whether it reads them or not;
+// a page that reads follows on.
+void ScoreboardServerTest::aClientFloodingPingsIsCutOff_data()
+{
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("never reading") << false;
+    QTest::newRow("reading every pong") << true;
+}
+
+void ScoreboardServerTest::aClientFloodingPingsIsCutOff()
+{
+    QFETCH(bool, reads);
+    Follower reader(ownOrigin(), updates());
+    QTRY_COMPARE(reader.scenes.size(), 1);
+    QTcpSocket flooder;
+    if (!reads)
+        flooder.setReadBufferSize(1024);
+    flooder.connectToHost(QHostAddress::LocalHost, m_port + 1);
+    QVERIFY(flooder.waitForConnected(3000));
+    flooder.write(handshake(m_port + 1, ownOrigin()));
+    QTRY_COMPARE(m_server->pages(), 2);
+    ConnectionGate* gate = m_server->updatesGate();
+
+    const QByteArray pings = pingFrame().repeated(200);
+    qint64 most = 0;
+    QElapsedTimer flooding;
+    flooding.start();
+    while (flooder.state() == QAbstractSocket::ConnectedState && flooding.elapsed() < 5000) {
+        if (flooder.bytesToWrite() < 1024 * 1024)
+            flooder.write(pings);
+        QCoreApplication::processEvents();
+        if (reads)
+            flooder.readAll();
+        most = std::max(most, mostWaiting(gate));
+    }
+    QVERIFY2(flooding.elapsed() < 3000, "the flooding client was not cut off");
+    QVERIFY2(most <= kPageQueueBound, qPrintable(QString::number(most)));
+    QCOMPARE(gate->cutForFrames() + gate->cutForQueue(), 1);
+    if (reads) // what it sent, not what waited for it
+        QCOMPARE(gate->cutForFrames(), 1);
+    QTRY_COMPARE(m_server->pages(), 1);
+    m_show->run(StartRound);
+    const qint64 last = qint64(m_show->feed().published());
+    QTRY_COMPARE(reader.scenes.last().value("number").toInteger(), last);
+    QVERIFY(!reader.closed);
+    ReportAttack("a page with the link flooding pings");
+}
+
+// Connections that never show the key, to either port, from this computer
+// or from one other, keep to a budget of their own: the room's pages still
+// load, and pages connect and reconnect.
+void ScoreboardServerTest::connectionsWithoutTheKeyLeaveRoomForPages_data()
+{
+    QTest::addColumn<bool>("updates"); // the updates' port, or the pages'
+    QTest::addColumn<int>("halfOpen");
+    QTest::addColumn<QString>("from"); // the address the half-open connections come from
+    QTest::newRow("page requests never finished") << false << 40 << "127.0.0.1";
+    QTest::newRow("page requests never finished, from another computer") << false << 40 << "127.0.0.2";
+    QTest::newRow("handshakes never begun") << true << 300 << "127.0.0.1";
+    QTest::newRow("handshakes never begun, from another computer") << true << 300 << "127.0.0.2";
+}
+
+void ScoreboardServerTest::connectionsWithoutTheKeyLeaveRoomForPages()
+{
+    QFETCH(bool, updates);
+    QFETCH(int, halfOpen);
+    QFETCH(QString, from);
+    // Long enough that none of them is cut off for its time during the test.
+    m_server->setPatience(20000, 20000);
+    QVERIFY(m_server->start({ScoreboardReach::ThisComputer, m_port, kKey}));
+    Follower before(ownOrigin(), this->updates());
+    QTRY_COMPARE(before.scenes.size(), 1);
+
+    ConnectionGate* gate = updates ? m_server->updatesGate() : m_server->pageGate();
+    const quint16 port = updates ? m_port + 1 : m_port;
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < halfOpen; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QVERIFY(socket->bind(QHostAddress(from)));
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (!updates) // a request begun and never ended
+            QObject::connect(socket.get(), &QTcpSocket::connected, socket.get(),
+                             [raw = socket.get(), this] { raw->write("GET /?key=" + kKey + " HTTP/1.1\r\n"); });
+        idle.push_back(std::move(socket));
+    }
+    const int held = std::min(halfOpen, from == QLatin1String("127.0.0.1")
+                                            ? gate->bounds().unproven
+                                            : gate->bounds().unprovenPerAddress);
+    QTRY_COMPARE_WITH_TIMEOUT(gate->openConnections() - (updates ? 1 : 0), held, 10000);
+    QTest::qWait(200);
+    QCOMPARE(gate->openConnections() - (updates ? 1 : 0), held);
+
+    if (updates) {
+        // New pages, and one that reconnects.
+        std::vector<std::unique_ptr<Follower>> pages;
+        for (int i = 0; i < 10; ++i)
+            pages.push_back(std::make_unique<Follower>(ownOrigin(), this->updates()));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pages.begin(), pages.end(),
+                                             [](const auto& page) { return page->scenes.size() == 1; }),
+                                 10000);
+        before.socket->close();
+        QTRY_COMPARE(m_server->pages(), 10);
+        Follower again(ownOrigin(), this->updates());
+        QTRY_COMPARE(again.scenes.size(), 1);
+        QCOMPARE(m_server->pages(), 11);
+    } else {
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray reply = exchange(m_port, get("/?key=" + kKey, host()));
+            QVERIFY2(reply.startsWith("HTTP/1.1 200"), qPrintable(QStringLiteral("load %1: ").arg(i) + reply.left(60)));
+        }
+        QVERIFY(!before.closed);
+    }
+    // Never more than the budget of the unproven.
+    QVERIFY(gate->openConnections() <= gate->bounds().unproven + (updates ? m_server->pages() : 0));
+    ReportAttack("connections without the key crowding the pages");
 }
 
 QTEST_GUILESS_MAIN(ScoreboardServerTest)

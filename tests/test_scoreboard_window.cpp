@@ -4,6 +4,7 @@
 // remembered and serving taken up again at the next start with the same
 // links, the network reach, a port in use told in the window, New Links
 // refusing the old ones, and the program still ending with the main window.
+#include "support/AttackReport.h"
 #include "support/FreePorts.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardServer.h"
@@ -49,6 +50,8 @@ private slots:
     void computersOnTheNetwork();
     void aPortInUseIsToldInTheWindow();
     void newLinksRefuseTheOldOnes();
+    void keyIsTheUsersAlone_data();
+    void keyIsTheUsersAlone();
     void programEndsWithTheMainWindow();
 
 private:
@@ -250,6 +253,37 @@ void ScoreboardWindowTest::newLinksRefuseTheOldOnes()
     };
     QCOMPARE(answer(old), QByteArray("HTTP/1.1 403"));
     QCOMPARE(answer(fresh), QByteArray("HTTP/1.1 200"));
+}
+
+// The settings file holds the links' key: others on this computer may not
+// read it, whether the file is new or an earlier version left it open.
+void ScoreboardWindowTest::keyIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("leftOpen");
+    QTest::newRow("new") << false;
+    QTest::newRow("left open to others") << true;
+}
+
+void ScoreboardWindowTest::keyIsTheUsersAlone()
+{
+    QFETCH(bool, leftOpen);
+    const QString path = settings()->fileName();
+    m_show.reset();
+    QFile::remove(path);
+    if (leftOpen) {
+        WriteBytes(path, "[BrowserScoreboard]\nport=8470\n");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+    }
+    m_show = std::make_unique<ShowFixture>(CrLfLines({"Dee"}));
+    m_show->show();
+    ScoreboardWindow* window = open();
+    window->portBox()->setValue(FreePortPair());
+    window->serveBox()->click();
+    QVERIFY(m_show->window().scoreboard().server().serving());
+    QVERIFY(ReadBytes(path).contains("key="));
+    QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    ReportAttack("the links' key read by other users");
 }
 
 void ScoreboardWindowTest::programEndsWithTheMainWindow()

@@ -40,6 +40,7 @@ folder_unsynced="$(figure 'folder-unsynced' "$logs/tests.log")"
 never_on_disk="$(figure 'never-on-disk' "$logs/tests.log")"
 slowest_to_disk="$(figure 'slowest-to-disk-ms' "$logs/tests.log")"
 bad_journals="$(count 'RELIABILITY bad-journal=' "$logs/tests.log")"
+attacks="$(count 'RELIABILITY attack=' "$logs/tests.log")"
 huge="$(sed -n 's/.*huge-file=one line up-in-ms=\([0-9]*\).*/\1/p' "$logs/tests.log" | head -n 1)"
 
 echo
@@ -53,6 +54,7 @@ echo "| File-system faults injected and handled | ${handled} handled, ${skipped}
 echo "| Program killed with SIGKILL during rounds and between them, started again and resumed | ${resume_kills:-0} kills (${in_rounds:-?} in rounds, ${between_rounds:-?} between, ${boxes_open:-?} with a message box open), ${differing:-?} resumes differing from what was shown, ${time_off:-?} clocks off by more than a second, ${not_asked:-?} not offered |"
 echo "| Journal replaced: bytes synced before it takes the name, folder synced after | ${replacements:-0} replacements, $(( ${unsynced:-0} + ${folder_unsynced:-0} )) out of order, ${never_on_disk:-?} entries never on the disk, slowest ${slowest_to_disk:-?} ms to the disk |"
 echo "| Bad journals (cut short, damaged, another version, figures out of range): never trusted | ${bad_journals} cases |"
+echo "| Attacks replayed (a page flooding pings, keyless connections crowding, the system's stop at a prompt, stray lock files, backups beside the roster, formula names, long names, a new address, journal files that cannot be written, a readable key) | ${attacks} cases withstood |"
 echo "| Fuzz executions (field reader, numbers, roster file, journal) | ${executions} executions, ${crashes} crashes |"
 echo "| Whole suite under ASan, UBSan and LSan | ${reports} reports; ${suite_passed} tests passed, ${suite_failed} failed |"
 echo "| 200 MB one-line roster file at start-up | window up in ${huge:-?} ms |"

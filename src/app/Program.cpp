@@ -32,21 +32,52 @@ int RunProgram(int argc, char** argv)
     return RunOneCopy(messages, DataFolder());
 }
 
+namespace {
+
+// Without its lock the program keeps no journal, and touches none left from
+// before: the evening stays to be resumed once the folder is put right.
+void sayNoLock(MessageSeam& messages, const QString& what)
+{
+    messages.ShowMessage(what + QStringLiteral("\n\nThe show goes on, but no journal of it is kept: should the "
+                                              "program stop, it could not be resumed. An evening left to resume "
+                                              "from before is kept until the program holds its lock again."),
+                         QStringLiteral("Error"), MessageIcon::Warning);
+}
+
+} // namespace
+
 int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
 {
-    // Two copies would each write their own roster over the other's.
+    // Two copies would each write their own roster over the other's. Only a
+    // copy that answers is running; a lock file that no running copy holds is
+    // taken over, whatever it says.
     DataFolderLock lock(dataFolder);
-    if (lock.take() == DataFolderLock::Outcome::HeldByAnother) {
-        messages.ShowMessage(QStringLiteral("The Quandrel is already running."), QString(),
-                             MessageIcon::Information);
-        RunningCopy::bringToFront(dataFolder);
-        return 0;
+    switch (lock.take()) {
+    case DataFolderLock::Outcome::HeldByAnother:
+        if (RunningCopy::answers(dataFolder)) {
+            messages.ShowMessage(QStringLiteral("The Quandrel is already running."), QString(),
+                                 MessageIcon::Information);
+            RunningCopy::bringToFront(dataFolder);
+            return 0;
+        }
+        sayNoLock(messages,
+                  QStringLiteral("The lock file of the data folder\n%1\nis held by another program%2, which does "
+                                 "not answer as The Quandrel would.")
+                      .arg(lock.path(), lock.holder() > 0 ? QStringLiteral(" (process %1)").arg(lock.holder())
+                                                          : QString()));
+        break;
+    case DataFolderLock::Outcome::NotPossible:
+        sayNoLock(messages,
+                  QStringLiteral("The Quandrel cannot keep its lock file in the data folder:\n%1\n\n%2")
+                      .arg(lock.path(), lock.problem()));
+        break;
+    case DataFolderLock::Outcome::Ours:
+        // The temporary files of writes cut short, now that none is under way.
+        lock.removeLeftovers(RosterStore::fileName());
+        lock.removeLeftovers(ShowJournal::fileName());
+        lock.removeLeftovers(ShowJournal::latestFileName());
+        break;
     }
-    // Without a lock (a read-only folder, say) nothing can be written there
-    // anyway; the window then says why once.
-    lock.removeLeftovers(RosterStore::fileName());
-    lock.removeLeftovers(ShowJournal::fileName());
-    lock.removeLeftovers(ShowJournal::latestFileName());
 
     RunningCopy running(dataFolder);
     Show show(messages, JoinFolder(dataFolder, RosterStore::fileName()));

@@ -21,6 +21,7 @@
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "screen/HandlerAbandon.h"
 #include "state/StartupHandlers.h"
 #include "audience/AudienceSwitch.h"
 #include "scoreboard/BrowserScoreboard.h"
@@ -113,7 +114,8 @@ ShowJournal* QuandrelWindow::journal() const
 
 namespace {
 // Each event runs exactly one handler, with the window's context, and the feed
-// then tells what the show looks like.
+// then tells what the show looks like; unless the program quits while one of
+// its boxes is open, which abandons it.
 template <typename Sender, typename Signal>
 void route(QuandrelWindow* window, Sender* sender, Signal signal, ShowHandler handler)
 {
@@ -205,7 +207,7 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         m_activation->firstShown();
         if (ShowJournal* journal = m_show.journal())
-            journal->begin();
+            HandlerAbandon::Run([journal] { journal->begin(); });
     });
 }
 

@@ -1,6 +1,8 @@
 // Ends the program cleanly when the system asks it to stop.
 #include "app/QuitOnSignal.h"
 
+#include "screen/HandlerAbandon.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -31,6 +33,8 @@ void QuitOnSignal::install()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_pipe[0], &byte, 1);
         g_requested = true;
+        // A handler whose prompt or box this closes goes no further.
+        HandlerAbandon::QuitRequested();
         QApplication::closeAllWindows();
         QCoreApplication::exit(0);
     });

@@ -1,6 +1,7 @@
 // The load dialog as a window.
 #include "dialogs/LoadForm.h"
 
+#include "screen/HandlerAbandon.h"
 #include "listfiles/LoadFormHandlers.h"
 #include "dialogs/FileList.h"
 #include "dialogs/FolderList.h"
@@ -12,8 +13,10 @@ LoadForm::LoadForm(MessageSeam& messages, RosterStore& store)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.Dir1, &FolderList::pathChanged, this, [this] { LoadFolderChanged(m_context); });
-    connect(m_ui.File1, &FileList::fileDoubleClicked, this, [this] { LoadClicked(m_context); });
-    connect(m_ui.cmdload, &QPushButton::clicked, this, [this] { LoadClicked(m_context); });
+    connect(m_ui.File1, &FileList::fileDoubleClicked, this,
+            [this] { HandlerAbandon::Run([this] { LoadClicked(m_context); }); });
+    connect(m_ui.cmdload, &QPushButton::clicked, this,
+            [this] { HandlerAbandon::Run([this] { LoadClicked(m_context); }); });
     connect(m_ui.cmdcancel, &QPushButton::clicked, this, [this] { LoadCancelClicked(m_context); });
 }
 

@@ -1,6 +1,7 @@
 // The save dialog as a window.
 #include "dialogs/SaveForm.h"
 
+#include "screen/HandlerAbandon.h"
 #include "listfiles/SaveFormHandlers.h"
 #include "dialogs/FolderList.h"
 #include "controls/TextPanel.h"
@@ -13,7 +14,8 @@ SaveForm::SaveForm(MessageSeam& messages, RosterStore& store)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.txtname, &QLineEdit::textChanged, this, [this] { SaveNameChanged(m_context); });
-    connect(m_ui.cmdsave, &QPushButton::clicked, this, [this] { SaveClicked(m_context); });
+    connect(m_ui.cmdsave, &QPushButton::clicked, this,
+            [this] { HandlerAbandon::Run([this] { SaveClicked(m_context); }); });
     connect(m_ui.cmdcancel, &QPushButton::clicked, this, [this] { SaveCancelClicked(m_context); });
 }
 

@@ -1,6 +1,8 @@
 // Message boxes and input prompts on screen, for the running program.
 #include "dialogs/WidgetMessages.h"
 
+#include "screen/HandlerAbandon.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -32,7 +34,9 @@ void WidgetMessages::ShowMessage(const QString& text, const QString& title, Mess
     QMessageBox box(boxIcon(icon), shownTitle(title), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    HandlerAbandon::BoxOpening();
     box.exec();
+    HandlerAbandon::BoxClosed();
 }
 
 QString WidgetMessages::AskText(const QString& prompt, const QString& title,
@@ -46,9 +50,10 @@ QString WidgetMessages::AskText(const QString& prompt, const QString& title,
     // Names may be long; the entry must not cut them short.
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+    HandlerAbandon::BoxOpening();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HandlerAbandon::BoxClosed();
+    return accepted ? dialog.textValue() : QString();
 }
 
 bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
@@ -58,5 +63,8 @@ bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    HandlerAbandon::BoxOpening();
+    const bool yes = box.exec() == QMessageBox::Yes;
+    HandlerAbandon::BoxClosed();
+    return yes;
 }

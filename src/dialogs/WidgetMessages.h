@@ -1,4 +1,6 @@
-// Message boxes and input prompts on screen, for the running program.
+// Message boxes and input prompts on screen, for the running program. A box
+// closed because the program is quitting ends the handler that opened it
+// (HandlerAbandon).
 #pragma once
 
 #include "screen/MessageSeam.h"

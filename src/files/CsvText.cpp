@@ -3,7 +3,9 @@
 
 QString CsvField(const QString& text)
 {
-    const bool quoted = text.contains(u',') || text.contains(u'"') || text.contains(u'\r')
+    // A semicolon separates fields where a spreadsheet reads it as the list
+    // separator: quoted, it stays inside the field.
+    const bool quoted = text.contains(u',') || text.contains(u';') || text.contains(u'"') || text.contains(u'\r')
         || text.contains(u'\n') || text.startsWith(u' ') || text.endsWith(u' ');
     if (!quoted)
         return text;
@@ -23,7 +25,9 @@ QString CsvLine(const QStringList& fields)
 
 QString FormulaSafe(const QString& text)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@");
+    // A tab or a carriage return in front is passed over by a spreadsheet,
+    // which then reads whatever follows it.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front()))
         return u'\'' + text;
     return text;

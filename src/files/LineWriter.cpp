@@ -2,29 +2,14 @@
 #include "files/LineWriter.h"
 
 #include "files/FileProbe.h"
+#include "files/FileReplacement.h"
 #include "files/FolderSync.h"
 
-#include <QSaveFile>
 #include <QStringList>
-
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-
-namespace {
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-} // namespace
 
 LineWriter::LineWriter() = default;
 
-LineWriter::~LineWriter()
-{
-    if (m_file)
-        m_file->cancelWriting();
-}
+LineWriter::~LineWriter() = default;
 
 bool LineWriter::OpenForWriting(const QString& path)
 {
@@ -37,8 +22,8 @@ bool LineWriter::OpenForWriting(const QString& path)
         m_error = refused;
         return false;
     }
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<FileReplacement>(path);
+    if (!m_file->open()) {
         m_error = m_file->errorString();
         m_file.reset();
         return false;
@@ -58,9 +43,8 @@ void LineWriter::WriteLine(const QString& text)
     m_empty = false;
     line += text.toUtf8();
     line += "\r\n";
-    errno = 0;
-    if (m_file->write(line) != line.size())
-        fail(errno != 0 ? systemReason(errno) : m_file->errorString());
+    if (!m_file->write(line))
+        fail(m_file->errorString());
 }
 
 void LineWriter::fail(const QString& reason)
@@ -73,23 +57,20 @@ bool LineWriter::CloseFile()
 {
     if (!m_file)
         return m_error.isEmpty();
-    std::unique_ptr<QSaveFile> file = std::move(m_file);
+    std::unique_ptr<FileReplacement> file = std::move(m_file);
     // Every byte must reach the disk before the new file replaces the old one:
-    // a short write, a failed flush or sync cancels the replacement.
-    errno = 0;
-    if (m_error.isEmpty() && !file->flush())
-        fail(errno != 0 ? systemReason(errno) : file->errorString());
-    if (m_error.isEmpty() && ::fsync(file->handle()) != 0)
-        fail(systemReason(errno));
+    // a short write or a failed sync cancels the replacement.
+    if (m_error.isEmpty() && !file->sync())
+        fail(file->errorString());
     if (!m_error.isEmpty()) {
-        file->cancelWriting();
+        file->cancel();
         return false;
     }
     if (!file->commit()) {
         fail(file->errorString());
         return false;
     }
-    SyncFolderOf(m_path);
+    SyncFolderOf(file->target());
     return true;
 }
 

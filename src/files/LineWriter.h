@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class FileReplacement;
 
 class LineWriter {
 public:
@@ -32,7 +32,7 @@ public:
 private:
     void fail(const QString& reason);
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<FileReplacement> m_file;
     QString m_path;
     bool m_empty = true;
     QString m_error;

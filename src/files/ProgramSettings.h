@@ -8,5 +8,6 @@
 
 // The program has no organisation name (it would move the roster's folder), so
 // the settings are named after the program twice rather than after an unknown
-// organisation.
+// organisation. The file is readable and writable by the user alone (it holds
+// the scoreboard links' key).
 std::unique_ptr<QSettings> ProgramSettings();

@@ -2,10 +2,10 @@
 #include "journal/JournalFile.h"
 
 #include "files/FileProbe.h"
+#include "files/FileReplacement.h"
 #include "files/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -86,14 +86,8 @@ QString WriteJournalFile(const QString& path, const QByteArray& bytes, JournalSy
         return refused;
     if (sync == JournalSync::Synced)
         return WriteWholeFile(path, bytes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    FileReplacement file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit())
         return file.errorString();
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = errno != 0 ? journalSystemReason(errno) : file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    return file.commit() ? QString() : file.errorString();
+    return QString();
 }

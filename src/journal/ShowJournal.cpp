@@ -24,8 +24,8 @@ ShowJournal::ShowJournal(ShowContext& ctx, EveningRecorder& evening, QObject* pa
       m_latestWriter(new JournalWriter(JoinFolder(QFileInfo(m_path).absolutePath(), latestFileName()),
                                        JournalSync::Unsynced, this))
 {
-    for (JournalWriter* writer : {m_writer, m_latestWriter})
-        connect(writer, &JournalWriter::failed, this, &ShowJournal::tellNotWritten, Qt::QueuedConnection);
+    connect(m_writer, &JournalWriter::failed, this, &ShowJournal::tellNotWritten, Qt::QueuedConnection);
+    connect(m_latestWriter, &JournalWriter::failed, this, &ShowJournal::tellLatestNotWritten, Qt::QueuedConnection);
 }
 
 ShowJournal::~ShowJournal()
@@ -41,27 +41,32 @@ void ShowJournal::begin()
     m_begun = true;
     const JournalFileReading synced = ReadJournalFile(m_path);
     const JournalFileReading latest = ReadJournalFile(m_latestWriter->path());
+    const bool syncedRead = !synced.missing && synced.problem.isEmpty() && synced.reading.read();
     const bool latestRead = !latest.missing && latest.problem.isEmpty() && latest.reading.read();
-    if (!synced.missing && synced.reading.read())
+    if (syncedRead)
         m_number = synced.reading.number;
     if (latestRead)
         m_number = std::max(m_number, latest.reading.number);
-    // A journal that is not taken up again is replaced, with the first event
-    // of this run, by one that says there is nothing to resume. Until then it
-    // stays: a run stopped by the system while the question was open (which
-    // closes the box) asks again next time.
-    if (!synced.missing && !synced.problem.isEmpty()) {
-        tellUnreadable(synced.problem);
-        m_replacing = true;
-    } else if (!synced.missing && !synced.reading.read()) {
-        tellUnreadable(JournalFaultText(synced.reading.fault));
-        m_replacing = true;
+    const bool syncedBad = !synced.missing && !syncedRead;
+    if (syncedBad && !latestRead) {
+        // Nothing whole is left to resume. The journal is replaced at once by
+        // one that says so, before it is told: however soon the program is
+        // stopped after, the next start tells it no more.
+        hand(true);
+        tellUnreadable(synced.problem.isEmpty() ? JournalFaultText(synced.reading.fault) : synced.problem);
     } else {
-        // The latest entry, when the program was killed before its synced
-        // write was done; lost, or cut short, after a power cut.
-        const JournalReading* found = synced.missing ? nullptr : &synced.reading;
+        // The later whole entry of the two: the latest, when the program was
+        // killed before its synced write was done, or when the synced journal
+        // is damaged; the synced one, when the latest was lost or cut short
+        // by a power cut.
+        const JournalReading* found = syncedRead ? &synced.reading : nullptr;
         if (latestRead && (!found || latest.reading.number > found->number))
             found = &latest.reading;
+        // A journal that is not taken up again is replaced, with the first
+        // event of this run, by one that says there is nothing to resume.
+        // Until then it stays: a run stopped by the system while the question
+        // is open (which closes the box) asks again next time.
+        m_replacing = syncedBad;
         if (found && !found->entry.finished && WorthResuming(found->entry)) {
             const JournalEntry& entry = found->entry;
             if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
@@ -133,5 +138,19 @@ void ShowJournal::tellNotWritten(const QString& reason)
                                               "The show goes on, but should the program stop, it could not "
                                               "be resumed.")
                                    .arg(m_path, reason),
+                               QStringLiteral("Error"), MessageIcon::Error);
+}
+
+// The latest entry's own file only spares the last change a kill during a
+// synced write: without it the synced journal still keeps the show.
+void ShowJournal::tellLatestNotWritten(const QString& reason)
+{
+    if (m_toldLatestNotWritten || m_finished)
+        return;
+    m_toldLatestNotWritten = true;
+    m_ctx.messages.ShowMessage(QStringLiteral("The latest change to the show could not be written to\n%1\n\n%2\n\n"
+                                              "The show goes on, and can still be resumed should the program "
+                                              "stop: the journal\n%3\nis kept as before.")
+                                   .arg(m_latestWriter->path(), reason, m_path),
                                QStringLiteral("Error"), MessageIcon::Error);
 }

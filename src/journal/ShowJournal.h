@@ -11,8 +11,8 @@
 // "quandrel.journal.next", handed to the system without waiting for the disk,
 // which outlasts the program being killed even while a synced write is still
 // under way. Entries are numbered across runs; at start-up the later whole
-// entry of the two files is taken. The synced journal is the one that must
-// read: when it cannot, that is told and the show starts afresh.
+// entry of the two files is taken. When neither reads, the journal is
+// replaced at once, that is told, and the show starts afresh.
 //
 // What an announcement publishes while its message box is open is not kept:
 // the handler is then part way through, and the journal holds the show as it
@@ -38,10 +38,11 @@ public:
     const QString& path() const { return m_path; }
 
     // Start-up, once the roster is listed: reads the journal the last run
-    // left. One that cannot be read is told of once; an evening that did not
-    // finish is offered with a question titled "Resume", and put back on Yes.
-    // Otherwise the show starts afresh, and the journal left is replaced with
-    // this run's first event. The journal is kept from now on.
+    // left. One that cannot be read, nor its latest entry, is replaced at once
+    // and told of once; an evening that did not finish is offered with a
+    // question titled "Resume", and put back on Yes. Otherwise the show starts
+    // afresh, and the journal left is replaced with this run's first event.
+    // The journal is kept from now on.
     void begin();
     // Keeps the show as it stands now.
     void keep();
@@ -67,6 +68,7 @@ private:
     void hand(bool finished);
     void tellUnreadable(const QString& reason);
     void tellNotWritten(const QString& reason);
+    void tellLatestNotWritten(const QString& reason);
 
     ShowContext& m_ctx;
     EveningRecorder& m_evening;
@@ -81,4 +83,5 @@ private:
     bool m_replacing = false;
     bool m_finished = false;
     bool m_toldNotWritten = false;
+    bool m_toldLatestNotWritten = false;
 };

@@ -31,6 +31,8 @@ BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFee
     m_place.key = settings->value(kKey).toString().toLatin1();
     connect(item, &QAction::triggered, this, &BrowserScoreboard::openWindow);
     connect(m_server, &ScoreboardServer::pagesChanged, this, &BrowserScoreboard::changed);
+    connect(m_server, &ScoreboardServer::problemChanged, this, &BrowserScoreboard::changed);
+    connect(m_server, &ScoreboardServer::linksChanged, this, &BrowserScoreboard::changed);
     if (m_wanted)
         apply();
 }

@@ -174,6 +174,9 @@ void ScoreboardWindow::refresh()
                      .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages));
         if (m_scoreboard.reach() == ScoreboardReach::Network)
             status += QStringLiteral(" Anyone on this network with a link can watch; nobody can change the show.");
+        // What keeps the pages from following, though it serves.
+        if (!server.problem().isEmpty())
+            status = server.problem() + u' ' + status;
     } else if (!server.problem().isEmpty()) {
         status = server.problem();
     } else {

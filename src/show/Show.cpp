@@ -5,6 +5,7 @@
 #include "files/DataFolderLock.h"
 #include "journal/ShowJournal.h"
 #include "round/RoundClock.h"
+#include "screen/HandlerAbandon.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -31,24 +32,26 @@ Show::Show(MessageSeam& messages, const QString& rosterPath, QObject* parent)
 
 Show::~Show() = default;
 
+// Each event may be abandoned at a box when the program is asked to quit; it
+// is then never published as over.
 void Show::run(ShowHandler handler)
 {
-    RunHandler(m_context, handler);
+    HandlerAbandon::Run([this, handler] { RunHandler(m_context, handler); });
 }
 
 void Show::judge(ShowHandler handler, const QString& judgement)
 {
-    RunHandler(m_context, [this, handler, &judgement] { m_history.judge(handler, judgement); });
+    HandlerAbandon::Run([&] { RunHandler(m_context, [&] { m_history.judge(handler, judgement); }); });
 }
 
 void Show::undo()
 {
-    RunHandler(m_context, [this] { m_history.undo(); });
+    HandlerAbandon::Run([this] { RunHandler(m_context, [this] { m_history.undo(); }); });
 }
 
 void Show::redo()
 {
-    RunHandler(m_context, [this] { m_history.redo(); });
+    HandlerAbandon::Run([this] { RunHandler(m_context, [this] { m_history.redo(); }); });
 }
 
 void Show::typed(Box box, const QString& text)

@@ -20,9 +20,11 @@ void OnWindowLoad(ShowContext& ctx)
     if (!ctx.store.missing()) {
         LoadRoster(ctx);
     } else if (folderUsable) {
-        ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
-                                 QStringLiteral("Information"), MessageIcon::Information);
-        ctx.store.save({}, RosterStore::Asker::Program);
+        // Made before it is told: the system stopping the program while the
+        // box is open (which ends the handler there) leaves the file made.
+        if (ctx.store.save({}, RosterStore::Asker::Program))
+            ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
+                                     QStringLiteral("Information"), MessageIcon::Information);
     }
     state.firstGame = true;
 }

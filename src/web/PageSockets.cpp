@@ -38,6 +38,7 @@ PageSockets::~PageSockets()
 void PageSockets::serve(ConnectionGate* gate)
 {
     // A connection that has not become a page by the gate's patience goes.
+    m_gate = gate;
     gate->setKeep([this](const QTcpSocket& socket) { return carriesPage(socket); });
     connect(gate, &QTcpServer::newConnection, this, [this, gate] {
         while (QTcpSocket* socket = gate->nextPendingConnection())
@@ -45,11 +46,22 @@ void PageSockets::serve(ConnectionGate* gate)
     });
 }
 
+QString PageSockets::placeOf(const QHostAddress& address, quint16 port)
+{
+    return address.toString() + u' ' + QString::number(port);
+}
+
 bool PageSockets::carriesPage(const QTcpSocket& socket) const
 {
-    return std::any_of(m_pages.begin(), m_pages.end(), [&socket](const QWebSocket* page) {
-        return page->peerPort() == socket.peerPort() && page->peerAddress() == socket.peerAddress();
-    });
+    return m_places.contains(placeOf(socket.peerAddress(), socket.peerPort()));
+}
+
+void PageSockets::noteFrame(const QWebSocket* page)
+{
+    if (!m_gate)
+        return;
+    if (GatedSocket* connection = m_gate->connectionFrom(page->peerAddress(), page->peerPort()))
+        connection->noteFrame();
 }
 
 void PageSockets::takePages()
@@ -68,7 +80,14 @@ void PageSockets::takePages()
         // Pages say nothing worth reading; anything long closes them.
         page->setMaxAllowedIncomingFrameSize(1024);
         page->setMaxAllowedIncomingMessageSize(1024);
+        // Nor are they sent often: each frame is counted (pings by the gate's
+        // connection, in the pongs that answer them).
+        connect(page, &QWebSocket::textFrameReceived, this, [this, page] { noteFrame(page); });
+        connect(page, &QWebSocket::binaryFrameReceived, this, [this, page] { noteFrame(page); });
+        connect(page, &QWebSocket::pong, this, [this, page] { noteFrame(page); });
         m_pages.append(page);
+        m_placeOf.insert(page, placeOf(page->peerAddress(), page->peerPort()));
+        m_places.insert(m_placeOf.value(page));
         connect(page, &QWebSocket::disconnected, this, [this, page] { drop(page); });
         if (!m_latest.isEmpty())
             deliver(page);
@@ -80,6 +99,7 @@ void PageSockets::drop(QWebSocket* page)
 {
     if (!m_pages.removeOne(page))
         return;
+    m_places.remove(m_placeOf.take(page));
     page->disconnect(this);
     page->abort();
     page->deleteLater();

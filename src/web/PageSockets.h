@@ -3,21 +3,29 @@
 // pages is refused during the handshake; one whose link key is wrong is closed
 // before it is sent anything. Each page is sent the whole scene when it
 // connects and every change after. A page that stops reading is dropped
-// before what waits for it passes a bound. Pages send nothing that is read.
+// before what waits for it passes a bound. Pages send nothing that is read;
+// the frames they send are counted by the gate's connection, which closes a
+// page that sends faster than any page would.
 #pragma once
 
 #include "web/ScoreboardAccess.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 
 class ConnectionGate;
+class QHostAddress;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
 inline constexpr qint64 kPageQueueBound = 256 * 1024;
+// Frames a page may send in a second: a page sends none but its close.
+inline constexpr int kPageFramesPerSecond = 100;
 
 class PageSockets : public QObject {
     Q_OBJECT
@@ -46,10 +54,16 @@ private:
     void takePages();
     void drop(QWebSocket* page);
     bool deliver(QWebSocket* page);
+    void noteFrame(const QWebSocket* page);
+    static QString placeOf(const QHostAddress& address, quint16 port);
 
     ScoreboardAccess m_access;
     QWebSocketServer* m_server;
+    QPointer<ConnectionGate> m_gate;
     QList<QWebSocket*> m_pages;
+    // Where each page's connection comes from, for the gate's question.
+    QHash<const QWebSocket*, QString> m_placeOf;
+    QSet<QString> m_places;
     // Sent as binary frames of UTF-8 JSON: the same bytes for every page,
     // never converted again.
     QByteArray m_latest;

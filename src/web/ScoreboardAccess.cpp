@@ -1,62 +1,25 @@
 // Who may read the browser scoreboard.
 #include "web/ScoreboardAccess.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
-namespace {
-
-QString plainAddress(QHostAddress address)
-{
-    address.setScopeId(QString());
-    return address.toString().toLower();
-}
-
-// This computer's first address on a network that is up: IPv4 first, as
-// people type them; the loopback address when there is none.
-QString networkAddress()
-{
-    QString firstIpv6;
-    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
-        const auto flags = face.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
-            || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : face.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                return address.toString();
-            if (firstIpv6.isEmpty() && address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLinkLocal())
-                firstIpv6 = plainAddress(address);
-        }
-    }
-    return firstIpv6.isEmpty() ? QStringLiteral("127.0.0.1") : firstIpv6;
-}
-
-} // namespace
-
-ScoreboardAccess::ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort)
+ScoreboardAccess::ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort,
+                                   MachineAddresses::Source addresses)
     : m_key(std::move(key)), m_pagePort(pagePort)
 {
-    m_hosts = {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("::1")};
-    if (reach == ScoreboardReach::Network) {
-        for (const QHostAddress& address : QNetworkInterface::allAddresses())
-            m_hosts.append(plainAddress(address));
-        const QString name = QHostInfo::localHostName().toLower();
-        if (!name.isEmpty()) {
-            m_hosts.append(name);
-            m_hosts.append(name + QStringLiteral(".local"));
-            if (const QString domain = QHostInfo::localDomainName().toLower(); !domain.isEmpty())
-                m_hosts.append(name + u'.' + domain);
-        }
-        m_hosts.removeDuplicates();
-        m_linkHost = networkAddress();
-    } else {
-        m_linkHost = QStringLiteral("127.0.0.1");
-    }
+    if (reach == ScoreboardReach::Network)
+        m_machine = std::make_shared<MachineAddresses>(std::move(addresses));
+}
+
+QString ScoreboardAccess::linkHost() const
+{
+    return m_machine ? m_machine->linkHost() : QStringLiteral("127.0.0.1");
+}
+
+bool ScoreboardAccess::followAddresses() const
+{
+    return m_machine && m_machine->refresh();
 }
 
 QByteArray ScoreboardAccess::NewKey()
@@ -88,7 +51,10 @@ bool ScoreboardAccess::keyMatches(const QByteArray& given) const
 
 bool ScoreboardAccess::knownHost(const QString& host) const
 {
-    return !host.isEmpty() && m_hosts.contains(host.toLower());
+    const QString asked = host.toLower();
+    if (asked == QLatin1String("127.0.0.1") || asked == QLatin1String("localhost") || asked == QLatin1String("::1"))
+        return true;
+    return m_machine && m_machine->knows(asked);
 }
 
 bool ScoreboardAccess::hostAllowed(const QByteArray& hostHeader) const
@@ -113,7 +79,7 @@ QUrl ScoreboardAccess::link(const QString& path) const
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(m_linkHost);
+    url.setHost(linkHost());
     url.setPort(m_pagePort);
     url.setPath(path);
     QUrlQuery query;

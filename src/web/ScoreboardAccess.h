@@ -1,13 +1,19 @@
 // Who may read the browser scoreboard: the key that its links carry, the host
 // names under which its pages may be asked for (so that a name of someone
 // else's pointed at this computer finds nothing), and the origin that a page's
-// updates must come from, its own pages'.
+// updates must come from, its own pages'. On the network, this computer's
+// names and addresses are followed as they change (MachineAddresses); copies
+// of one access share them.
 #pragma once
+
+#include "web/MachineAddresses.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <memory>
 
 enum class ScoreboardReach {
     ThisComputer, // the loopback address alone
@@ -17,7 +23,10 @@ enum class ScoreboardReach {
 class ScoreboardAccess {
 public:
     ScoreboardAccess() = default;
-    ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort);
+    // On the network, this computer's addresses are read from `addresses`
+    // (the system's interfaces when empty).
+    ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort,
+                     MachineAddresses::Source addresses = MachineAddresses::Source());
 
     // A new key: 128 bits from the system's random source, as 32 hex digits.
     static QByteArray NewKey();
@@ -34,6 +43,12 @@ public:
     // pages' port.
     bool originAllowed(const QString& origin) const;
 
+    // The address the links give: the loopback address, or this computer's
+    // first address on a network.
+    QString linkHost() const;
+    // Reads this computer's addresses again; true when the links' address
+    // has changed.
+    bool followAddresses() const;
     // A link to a page at `path` ("/" or "/overlay"), carrying the key.
     QUrl link(const QString& path) const;
 
@@ -45,8 +60,6 @@ private:
 
     QByteArray m_key;
     quint16 m_pagePort = 0;
-    QStringList m_hosts; // lower case, addresses without brackets
-    // The address the links give: the loopback address, or this computer's
-    // first address on a network.
-    QString m_linkHost;
+    // On the network; none for this computer alone.
+    std::shared_ptr<MachineAddresses> m_machine;
 };

@@ -1,14 +1,15 @@
 // The browser scoreboard's server.
 #include "web/ScoreboardServer.h"
 
-#include "feed/SceneJson.h"
 #include "feed/ShowFeed.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/PageSockets.h"
 #include "web/ScoreboardHttp.h"
 #include "web/ScoreboardPages.h"
 
 #include <QHostAddress>
+#include <QTimer>
 
 namespace {
 
@@ -29,8 +30,13 @@ QString listenProblem(const QTcpServer& server, quint16 port, const QString& wha
 // A page request is answered in milliseconds: a connection still open after
 // 10 seconds is only holding a place. A page's handshake has 5 seconds.
 ScoreboardServer::ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent)
-    : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
+    : QObject(parent), m_feed(feed), m_snapshotNow(std::move(snapshotNow)), m_addressWatch(new QTimer(this))
 {
+    // On the network the links follow this computer's address as it changes.
+    connect(m_addressWatch, &QTimer::timeout, this, [this] {
+        if (m_access.followAddresses())
+            emit linksChanged();
+    });
 }
 
 ScoreboardServer::~ScoreboardServer()
@@ -53,10 +59,26 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     }
     const QHostAddress address =
         place.reach == ScoreboardReach::Network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
-    auto pageGate = std::make_unique<ConnectionGate>(
-        GateBounds{kScoreboardRequests, kRequestHeadRoom, 64 * 1024, m_requestMs});
-    auto updatesGate =
-        std::make_unique<ConnectionGate>(GateBounds{kScoreboardPages, kRequestHeadRoom, 64 * 1024, m_handshakeMs});
+    // Page requests are all unproven until answered; a page's updates are
+    // kept once its key is known. Connections that have not shown the key
+    // have a budget of their own, on either port, and so has each address.
+    GateBounds requests;
+    requests.unproven = kScoreboardRequests;
+    requests.unprovenPerAddress = kScoreboardRequestsPerAddress;
+    requests.readBuffer = kRequestHeadRoom;
+    requests.patienceMs = m_requestMs;
+    // What waits for a page, its pongs too, is bounded, and so are the frames
+    // it may send.
+    GateBounds updates;
+    updates.kept = kScoreboardPages;
+    updates.unproven = kScoreboardPages;
+    updates.unprovenPerAddress = kScoreboardHandshakesPerAddress;
+    updates.readBuffer = kRequestHeadRoom;
+    updates.queue = kPageQueueBound;
+    updates.framesPerSecond = kPageFramesPerSecond;
+    updates.patienceMs = m_handshakeMs;
+    auto pageGate = std::make_unique<ConnectionGate>(requests);
+    auto updatesGate = std::make_unique<ConnectionGate>(updates);
     if (!pageGate->listen(address, place.port)) {
         m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
         return false;
@@ -66,7 +88,8 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
         return false;
     }
 
-    m_access = ScoreboardAccess(place.reach, place.key, place.port);
+    m_access = ScoreboardAccess(place.reach, place.key, place.port, m_addressSource);
+    m_scene = PageScene();
     m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort());
     m_http = new ScoreboardHttp({QString::fromLatin1(ScoreboardPages::ScoreboardPath()),
                                  QString::fromLatin1(ScoreboardPages::OverlayPath())},
@@ -80,8 +103,10 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     m_sockets->serve(m_updatesGate);
     connect(m_sockets, &PageSockets::pagesChanged, this, &ScoreboardServer::pagesChanged);
 
-    m_sockets->send(SceneJson(m_snapshotNow(), m_feed.published()));
+    send(m_snapshotNow(), m_feed.published());
     m_following = connect(&m_feed, &ShowFeed::changed, this, &ScoreboardServer::follow);
+    if (place.reach == ScoreboardReach::Network)
+        m_addressWatch->start(m_followMs);
     emit servingChanged(true);
     return true;
 }
@@ -91,6 +116,7 @@ void ScoreboardServer::stop()
     if (!serving())
         return;
     disconnect(m_following);
+    m_addressWatch->stop();
     // The listening sockets and every connection go with their owners.
     delete m_http;
     m_http = nullptr;
@@ -107,9 +133,31 @@ void ScoreboardServer::setPatience(int requestMs, int handshakeMs)
     m_handshakeMs = handshakeMs;
 }
 
+void ScoreboardServer::setAddressSource(MachineAddresses::Source source, int followMs)
+{
+    m_addressSource = std::move(source);
+    m_followMs = followMs;
+}
+
 void ScoreboardServer::follow(const ShowSnapshot& shot, quint64 number)
 {
-    m_sockets->send(SceneJson(shot, number));
+    send(shot, number);
+}
+
+void ScoreboardServer::send(const ShowSnapshot& shot, quint64 number)
+{
+    const QByteArray scene = m_scene.json(shot, number);
+    // Names are cut for the pages, so this is never met; were it met, every
+    // page would be dropped as it connects, and the window says why.
+    const QString problem = scene.size() > kPageQueueBound
+        ? QStringLiteral("The scoreboard is too large to send to the pages: shorten the players' names.")
+        : QString();
+    if (problem != m_problem) {
+        m_problem = problem;
+        emit problemChanged();
+    }
+    if (problem.isEmpty())
+        m_sockets->send(scene);
 }
 
 QUrl ScoreboardServer::scoreboardLink() const

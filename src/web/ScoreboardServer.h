@@ -5,6 +5,7 @@
 
 #include "feed/ShowSnapshot.h"
 #include "web/ConnectionGate.h"
+#include "web/PageScene.h"
 #include "web/ScoreboardAccess.h"
 
 #include <QObject>
@@ -17,11 +18,17 @@
 class PageSockets;
 class ScoreboardHttp;
 class ScoreboardPages;
+class QTimer;
 class ShowFeed;
 
 inline constexpr quint16 kScoreboardPort = 8470; // the pages; their updates on the next port
-inline constexpr int kScoreboardPages = 200;     // pages connected at once
+inline constexpr int kScoreboardPages = 200;     // pages connected at once, and handshakes under way
 inline constexpr int kScoreboardRequests = 32;   // page requests under way at once
+inline constexpr int kAddressFollowMs = 5000;    // this computer's addresses read again for the links
+// Of those under way, from one computer on the network (this one's own have
+// no bound of their own).
+inline constexpr int kScoreboardRequestsPerAddress = 8;
+inline constexpr int kScoreboardHandshakesPerAddress = 16;
 
 struct ScoreboardPlace {
     ScoreboardReach reach = ScoreboardReach::ThisComputer;
@@ -36,7 +43,8 @@ public:
     ~ScoreboardServer() override;
 
     // Serves at the place (stopping first if it serves); false when it cannot,
-    // with the reason in problem(): a port in use, most often.
+    // with the reason in problem(): a port in use, most often. While it
+    // serves, problem() says what keeps pages from following, if anything.
     bool start(const ScoreboardPlace& place);
     void stop();
 
@@ -50,6 +58,10 @@ public:
     // How long a page request may hold its connection, and a page its
     // handshake, before either is cut off; from the next start on.
     void setPatience(int requestMs, int handshakeMs);
+    // Where this computer's addresses are read from on the network (the
+    // system's interfaces unless set), and how often they are read again for
+    // the links; from the next start on.
+    void setAddressSource(MachineAddresses::Source source, int followMs = kAddressFollowMs);
 
     // Pages connected now; what has been refused or dropped (for the tests).
     int pages() const;
@@ -60,9 +72,13 @@ public:
 signals:
     void servingChanged(bool serving);
     void pagesChanged(int pages);
+    void problemChanged();
+    // This computer's address on the network has changed, and the links with it.
+    void linksChanged();
 
 private:
     void follow(const ShowSnapshot& shot, quint64 number);
+    void send(const ShowSnapshot& shot, quint64 number);
 
     ShowFeed& m_feed;
     std::function<ShowSnapshot()> m_snapshotNow;
@@ -70,6 +86,7 @@ private:
     ScoreboardAccess m_access;
     QString m_problem;
     std::unique_ptr<ScoreboardPages> m_pages;
+    PageScene m_scene;
     ScoreboardHttp* m_http = nullptr;
     PageSockets* m_sockets = nullptr;
     QPointer<ConnectionGate> m_pageGate;
@@ -77,4 +94,7 @@ private:
     QMetaObject::Connection m_following;
     int m_requestMs = 10000;
     int m_handshakeMs = 5000;
+    MachineAddresses::Source m_addressSource;
+    int m_followMs = kAddressFollowMs;
+    QTimer* m_addressWatch;
 };
