@@ -7,6 +7,8 @@
 // again. Nothing is kept before the evening's first round.
 #include "feed/ShowFeed.h"
 #include "journal/JournalFile.h"
+#include "journal/JournalFormat.h"
+#include "journal/ResumeShow.h"
 #include "journal/JournalWriter.h"
 #include "journal/ShowJournal.h"
 #include "record/EveningRecorder.h"
@@ -24,6 +26,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QtEndian>
 
@@ -189,6 +195,7 @@ class JournalTest : public QObject {
     Q_OBJECT
 private slots:
     void keptShowReadsBackExactly();
+    void journalOfTheFirstReleaseIsResumed();
     void badJournalsAreNeverTrusted_data();
     void badJournalsAreNeverTrusted();
     void yesPutsTheEveningBack_data();
@@ -203,6 +210,53 @@ private slots:
     void journalThatCannotBeWrittenIsToldOnce_data();
     void journalThatCannotBeWrittenIsToldOnce();
 };
+
+// A journal the first release wrote in a round (the third, three seconds
+// left, Dee asked), with what its window showed then: an evening in progress
+// goes on after an upgrade.
+void JournalTest::journalOfTheFirstReleaseIsResumed()
+{
+    QFile stored(QFINDTESTDATA("data/journal-1.0.0-in-a-round.journal"));
+    QFile shownThen(QFINDTESTDATA("data/journal-1.0.0-in-a-round.json"));
+    QVERIFY(stored.open(QIODevice::ReadOnly) && shownThen.open(QIODevice::ReadOnly));
+    const JournalReading reading = DecodeJournal(stored.readAll());
+    QVERIFY(reading.read());
+    const QJsonObject then = QJsonDocument::fromJson(shownThen.readAll()).object();
+    QCOMPARE(reading.entry.state.timeLeft, then.value("time").toInt());
+    QCOMPARE(reading.entry.progress.roundNumber, then.value("round").toInt());
+    QCOMPARE(reading.entry.state.currentPlayer, then.value("asked").toInt());
+
+    RuleFixture show(CrLfLines({"Dee", "Lou", "Raj"}));
+    ResumeShow(show.ctx(), reading.entry, show.show().evening());
+    const Board& board = show.show().board();
+    const QJsonArray panels = then.value("panels").toArray();
+    QCOMPARE(panels.size(), qsizetype(kPanelCount));
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        // Each line as its items joined by tabs, its size and whether bold.
+        QStringList lines;
+        for (const PrintedLine& line : board.panels[panel].lines)
+            lines.append(QStringLiteral("%1|%2|%3").arg(line.items.join(u'\t')).arg(line.pointSize).arg(int(line.bold)));
+        lines.append(QStringLiteral("next|%1|%2").arg(board.panels[panel].pointSize).arg(int(board.panels[panel].bold)));
+        QStringList wanted;
+        for (const QJsonValue line : panels[panel].toArray())
+            wanted.append(line.toString());
+        QCOMPARE(lines, wanted);
+    }
+    QCOMPARE(board.playerBox, then.value("playerBox").toString());
+    QCOMPARE(board.timeBox, then.value("timeBox").toString());
+    QString shown, enabled, ticked;
+    for (int control = 0; control < kControlCount; ++control) {
+        shown += board.shown[control] ? u'1' : u'0';
+        enabled += board.enabled[control] ? u'1' : u'0';
+    }
+    for (int item = 0; item < kMenuTickCount; ++item)
+        ticked += board.ticked[item] ? u'1' : u'0';
+    QCOMPARE(shown, then.value("shown").toString());
+    QCOMPARE(enabled, then.value("enabled").toString());
+    QCOMPARE(ticked, then.value("ticks").toString());
+    // Taken up paused, where it stood.
+    QVERIFY(board.clockRunning && board.clockPaused);
+}
 
 void JournalTest::keptShowReadsBackExactly()
 {

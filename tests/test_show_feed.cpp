@@ -119,7 +119,7 @@ void ShowFeedTest::everyStepPublishesTheShow()
         QVERIFY(heard.size() > before);
         // The last snapshot of a step is the show as the step left it, not as
         // it stood part way.
-        QVERIFY(heard.last() == TakeSnapshot(show.state(), show.progress()));
+        QVERIFY(heard.last() == show.show().snapshot());
     }
     const ShowSnapshot& last = heard.last();
     QCOMPARE(int(last.phase), phase);
