@@ -100,15 +100,8 @@ void ConsoleView::drawPanel(TextPanel& panel, const PanelPrint& print)
         Reprint(panel, print);
         return;
     }
-    for (qsizetype index = kept; index < print.lines.size(); ++index) {
-        const PrintedLine& line = print.lines[index];
-        panel.SetPanelFont(line.pointSize, line.bold);
-        QList<PanelItem> items;
-        items.reserve(line.items.size());
-        for (const QString& item : line.items)
-            items.append(item);
-        panel.PrintLine(items);
-    }
+    for (qsizetype index = kept; index < print.lines.size(); ++index)
+        PrintAgain(panel, print.lines[index]);
     panel.SetPanelFont(print.pointSize, print.bold);
 }
 

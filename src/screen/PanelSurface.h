@@ -42,6 +42,9 @@ public:
     virtual PanelPrint printed() const = 0;
 };
 
+// Prints the line again, in its own font (which stays the font for the next).
+void PrintAgain(PanelSurface& panel, const PrintedLine& line);
+
 // Clears the panel and prints the lines again, each in its own font, leaving
 // the font for the next line as it was.
 void Reprint(PanelSurface& panel, const PanelPrint& print);
