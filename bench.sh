@@ -21,7 +21,7 @@ cd "$(dirname "$0")"
 # Chromium, and Node.js with npm unless some are installed, for the browser scoreboard's pages.
 browser="chromium"
 command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || browser="$browser nodejs npm"
-tools/install-deps.sh libbenchmark-dev $browser
+tools/install-deps.sh libbenchmark-dev libxcb1-dev pkg-config xvfb $browser
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
 tests/tools/browser-tools.sh build-bench/browser-tools >/dev/null
