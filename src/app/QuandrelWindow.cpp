@@ -2,6 +2,7 @@
 #include "app/QuandrelWindow.h"
 
 #include "app/ActivationWatch.h"
+#include "app/FirstFrame.h"
 #include "app/QuitOnSignal.h"
 #include "display/AboutAndExit.h"
 #include "display/ViewMenu.h"
@@ -164,9 +165,10 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     m_shownBefore = true;
     m_ui.Text1->setFocus();
     // The program makes itself the active window; there may be no window manager
-    // to do it. The roster is listed once the window is up, activated or not.
+    // to do it. The roster is listed once the window is up, activated or not,
+    // and the journal begun, both after the first frame.
     activateWindow();
-    QTimer::singleShot(0, this, [this] {
+    FirstFrame::after(this, [this] {
         m_activation->firstShown();
         if (m_journal)
             m_journal->begin();

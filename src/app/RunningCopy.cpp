@@ -1,27 +1,56 @@
 // The copy already running over a data folder, reached from a later start.
 #include "app/RunningCopy.h"
 
+#include "app/FirstFrame.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
 
 namespace {
 const QByteArray kRaised = "raised\n";
+// How often a later start knocks again while the running copy is starting up.
+constexpr int kKnockAgainMs = 20;
 } // namespace
 
-RunningCopy::RunningCopy(const QString& dataFolder)
+RunningCopy::RunningCopy(const QString& dataFolder) : m_name(serverName(dataFolder))
 {
     m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     connect(&m_server, &QLocalServer::newConnection, this, &RunningCopy::answer);
+    // The first time the program waits for the quiz master: a start-up
+    // message's own loop, or the program's once the window is shown.
+    QTimer::singleShot(0, this, [this] {
+        if (m_window)
+            FirstFrame::after(m_window, [this] { listen(); });
+        else
+            listen();
+    });
+}
+
+void RunningCopy::setWindow(QWidget* window)
+{
+    m_window = window;
+    // A window already on the screen is answered for at once.
+    if (!listening() && window->isVisible())
+        FirstFrame::after(window, [this] { listen(); });
+}
+
+void RunningCopy::listen()
+{
+    if (listening())
+        return;
     // Only one copy runs over a data folder, so a name still taken belongs to
     // no one that matters here; without the socket, later starts just cannot
     // bring this window forward.
-    m_server.listen(serverName(dataFolder));
+    m_server.listen(m_name);
 }
 
 QString RunningCopy::serverName(const QString& dataFolder)
@@ -58,9 +87,17 @@ bool RunningCopy::bringToFront(const QString& dataFolder, int waitMs)
 {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(serverName(dataFolder));
-    if (!socket.waitForConnected(waitMs))
-        return false;
+    const QString name = serverName(dataFolder);
+    // A copy that holds the lock but is still starting up listens a moment later.
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        socket.connectToServer(name);
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(std::min<qint64>(kKnockAgainMs, deadline.remainingTime()));
+    }
     QByteArray heard;
     while (heard.size() < kRaised.size() && socket.waitForReadyRead(waitMs))
         heard += socket.readAll();

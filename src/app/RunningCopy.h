@@ -15,22 +15,28 @@ class RunningCopy : public QObject {
     Q_OBJECT
 public:
     // Listens for later starts over the same data folder; each brings the
-    // window (and any prompt or message open over it) to the front. Listens
-    // before the window is made: a start-up message may be open already.
+    // window (and any prompt or message open over it) to the front. It begins
+    // to listen as soon as the program waits for the quiz master: with a
+    // start-up message open before the window is up, or, with the window
+    // given, once its first frame has been painted. A later start keeps
+    // knocking meanwhile.
     explicit RunningCopy(const QString& dataFolder);
-    void setWindow(QWidget* window) { m_window = window; }
+    void setWindow(QWidget* window);
 
     bool listening() const { return m_server.isListening(); }
 
     // Asks the copy running over `dataFolder` to bring its window to the front.
-    // True once it has answered that it did; false when no copy listens, or it
-    // did not answer within `waitMs`.
+    // True once it has answered that it did; false when no copy listens within
+    // `waitMs` (one starting up listens a moment later), or it did not answer
+    // within `waitMs`.
     static bool bringToFront(const QString& dataFolder, int waitMs = 2000);
 
 private:
     static QString serverName(const QString& dataFolder);
+    void listen();
     void answer();
 
+    QString m_name;
     QLocalServer m_server;
     QWidget* m_window = nullptr;
 };

@@ -2,6 +2,11 @@
 // master's choices (serving, who may connect, the port) and the links' key in
 // the settings, serving again at start-up when it served before, and the
 // "Browser Scoreboard" window opened from the View menu.
+//
+// Nothing of it stands in the way of the main window's first frame: the
+// settings are read when first needed, and serving is taken up again once
+// that frame has been painted (or at the latest a second after it was due),
+// or sooner should anything ask for the server or open the window.
 #pragma once
 
 #include "feed/ShowSnapshot.h"
@@ -12,6 +17,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -23,14 +29,15 @@ public:
     BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow);
     ~BrowserScoreboard() override;
 
-    ScoreboardServer& server() { return *m_server; }
+    // The server, serving already when it is to serve again.
+    ScoreboardServer& server();
     // The window, once opened.
     ScoreboardWindow* window() const { return m_window; }
     void openWindow();
 
-    bool wantsServing() const { return m_wanted; }
-    ScoreboardReach reach() const { return m_place.reach; }
-    quint16 port() const { return m_place.port; }
+    bool wantsServing() const { return choices().wanted; }
+    ScoreboardReach reach() const { return choices().place.reach; }
+    quint16 port() const { return choices().place.port; }
 
     // Each remembered at once; serving starts again with the new choice.
     void setServing(bool on);
@@ -42,13 +49,25 @@ public:
 signals:
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct Choices {
+        ScoreboardPlace place;
+        bool wanted = false;
+    };
+    // The quiz master's choices, read from the settings the first time.
+    const Choices& choices() const;
+    Choices& choices();
+    // Serves again when the last run served; once, before anything else is done with the server.
+    void takeUp();
     void remember() const;
     void apply();
 
     QWidget* m_mainWindow;
     ScoreboardServer* m_server;
-    ScoreboardPlace m_place;
-    bool m_wanted = false;
+    mutable std::optional<Choices> m_choices;
+    bool m_takenUp = false;
     QPointer<ScoreboardWindow> m_window;
 };

@@ -38,25 +38,48 @@ QString networkAddress()
 
 } // namespace
 
+struct ScoreboardAccess::Names {
+    QStringList hosts; // lower case, addresses without brackets
+    QString linkHost;
+};
+
 ScoreboardAccess::ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort)
-    : m_key(std::move(key)), m_pagePort(pagePort)
+    : m_reach(reach), m_key(std::move(key)), m_pagePort(pagePort),
+      m_names(std::make_shared<std::unique_ptr<Names>>())
 {
-    m_hosts = {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("::1")};
-    if (reach == ScoreboardReach::Network) {
+}
+
+const ScoreboardAccess::Names& ScoreboardAccess::names() const
+{
+    if (!m_names)
+        m_names = std::make_shared<std::unique_ptr<Names>>();
+    std::unique_ptr<Names>& found = *m_names;
+    if (found)
+        return *found;
+    found = std::make_unique<Names>();
+    QStringList& hosts = found->hosts;
+    hosts = {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"), QStringLiteral("::1")};
+    if (m_reach == ScoreboardReach::Network) {
         for (const QHostAddress& address : QNetworkInterface::allAddresses())
-            m_hosts.append(plainAddress(address));
+            hosts.append(plainAddress(address));
         const QString name = QHostInfo::localHostName().toLower();
         if (!name.isEmpty()) {
-            m_hosts.append(name);
-            m_hosts.append(name + QStringLiteral(".local"));
+            hosts.append(name);
+            hosts.append(name + QStringLiteral(".local"));
             if (const QString domain = QHostInfo::localDomainName().toLower(); !domain.isEmpty())
-                m_hosts.append(name + u'.' + domain);
+                hosts.append(name + u'.' + domain);
         }
-        m_hosts.removeDuplicates();
-        m_linkHost = networkAddress();
+        hosts.removeDuplicates();
+        found->linkHost = networkAddress();
     } else {
-        m_linkHost = QStringLiteral("127.0.0.1");
+        found->linkHost = QStringLiteral("127.0.0.1");
     }
+    return *found;
+}
+
+QString ScoreboardAccess::linkHost() const
+{
+    return names().linkHost;
 }
 
 QByteArray ScoreboardAccess::NewKey()
@@ -88,7 +111,7 @@ bool ScoreboardAccess::keyMatches(const QByteArray& given) const
 
 bool ScoreboardAccess::knownHost(const QString& host) const
 {
-    return !host.isEmpty() && m_hosts.contains(host.toLower());
+    return !host.isEmpty() && names().hosts.contains(host.toLower());
 }
 
 bool ScoreboardAccess::hostAllowed(const QByteArray& hostHeader) const
@@ -113,7 +136,7 @@ QUrl ScoreboardAccess::link(const QString& path) const
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(m_linkHost);
+    url.setHost(linkHost());
     url.setPort(m_pagePort);
     url.setPath(path);
     QUrlQuery query;

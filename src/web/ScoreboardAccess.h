@@ -36,7 +36,7 @@ public:
 
     // The address the links give: the loopback address, or this computer's
     // first address on a network.
-    QString linkHost() const { return m_linkHost; }
+    QString linkHost() const;
     // A link to a page at `path` ("/" or "/overlay"), carrying the key.
     QUrl link(const QString& path) const;
 
@@ -44,10 +44,14 @@ public:
     quint16 pagePort() const { return m_pagePort; }
 
 private:
+    struct Names;
     bool knownHost(const QString& host) const;
+    // This computer's names and addresses, looked up the first time.
+    const Names& names() const;
 
+    ScoreboardReach m_reach = ScoreboardReach::ThisComputer;
     QByteArray m_key;
     quint16 m_pagePort = 0;
-    QStringList m_hosts; // lower case, addresses without brackets
-    QString m_linkHost;
+    // Shared by the copies, so that the look-up is made once.
+    mutable std::shared_ptr<std::unique_ptr<Names>> m_names;
 };
