@@ -1,6 +1,7 @@
 // Start-up beside an empty Qt window: runs the program's probe (as a quiz
 // master starts it, and once more with the browser scoreboard serving again
-// at start-up) and the empty window's probe in turn, several times in the same
+// at start-up) and the empty window's probe (alone, and once more with the
+// network libraries that the program links loaded) in turn, several times in the same
 // run, and reports for each the median time from process start to the first
 // full paint of its maximised main window, and the median peak memory, with
 // the ratio and the difference.
@@ -12,7 +13,10 @@
 // server the time to the first map of the probe's window, as the server tells
 // it, is shown too.
 //
-//   bench_startup [runs]        (default 15 of each, after one warm-up each)
+//   bench_startup [runs] [other]   (default 15 of each, after one warm-up each)
+//
+// With `other`, the bench folder of another build (the code as it was, say),
+// that build's probe runs in turn with the rest, and is compared too.
 #include "MapWatch.h"
 #include "Median.h"
 #include "Stopwatch.h"
@@ -134,7 +138,17 @@ int main(int argc, char** argv)
     Probe program{"The Quandrel (20 players)", probePath, environment, {}};
     Probe server{"  the same, scoreboard serving", probePath, serving, {}};
     Probe empty{"empty Qt main window + menu bar", here + QStringLiteral("/bench_empty_window"), environment, {}};
-    const std::vector<Probe*> probes{&program, &server, &empty};
+    Probe emptyNetwork{"  the same, network libraries loaded", here + QStringLiteral("/bench_empty_window_network"),
+                       environment, {}};
+    std::vector<Probe*> probes{&program, &server, &empty, &emptyNetwork};
+    const QString otherPath =
+        argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("bench_startup_probe")) : QString();
+    Probe other{"The Quandrel, other build", otherPath, environment, {}};
+    Probe otherServer{"  the same, scoreboard serving", otherPath, serving, {}};
+    if (!otherPath.isEmpty()) {
+        probes.push_back(&other);
+        probes.push_back(&otherServer);
+    }
 
     // One warm-up each (libraries and fonts into the page cache), then all of
     // them in turn, the one that goes first taking turns.
@@ -158,6 +172,17 @@ int main(int argc, char** argv)
         if (maps.watching())
             std::printf(" %15.1f", medianOf(*probe, &Sample::firstMapMs));
         std::printf("\n");
+    }
+    if (!otherPath.isEmpty()) {
+        std::printf("other build: time ratio %.2f (serving: %.2f)",
+                    medianOf(other, &Sample::firstPaintMs) / medianOf(empty, &Sample::firstPaintMs),
+                    medianOf(otherServer, &Sample::firstPaintMs) / medianOf(empty, &Sample::firstPaintMs));
+        if (maps.watching())
+            std::printf(", first map ratio %.2f (serving: %.2f)",
+                        medianOf(other, &Sample::firstMapMs) / medianOf(empty, &Sample::firstMapMs),
+                        medianOf(otherServer, &Sample::firstMapMs) / medianOf(empty, &Sample::firstMapMs));
+        std::printf(", extra peak memory %.1f MiB\n",
+                    medianOf(other, &Sample::peakMiB) - medianOf(empty, &Sample::peakMiB));
     }
     const double ratio = medianOf(program, &Sample::firstPaintMs) / medianOf(empty, &Sample::firstPaintMs);
     const double servingRatio = medianOf(server, &Sample::firstPaintMs) / medianOf(empty, &Sample::firstPaintMs);
