@@ -187,7 +187,7 @@ void ScoreboardWindowTest::computersOnTheNetwork()
     window->portBox()->setValue(port);
     window->serveBox()->click();
     window->network()->click();
-    ScoreboardServer& server = m_show->window().scoreboard().server();
+    auto& server = static_cast<ScoreboardServer&>(m_show->window().scoreboard().server());
     QVERIFY2(server.serving(), qPrintable(window->status()->text()));
     QCOMPARE(server.pageGate()->serverAddress(), QHostAddress(QHostAddress::Any));
     QCOMPARE(settings()->value(QStringLiteral("BrowserScoreboard/reach")).toString(), QStringLiteral("network"));

@@ -8,23 +8,60 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
 const QByteArray kRaised = "raised\n";
 // How often a later start knocks again while the running copy is starting up.
 constexpr int kKnockAgainMs = 20;
+
+// The address of a name in the abstract namespace: a zero byte, then the name
+// (no terminating zero: the length given says where it ends).
+socklen_t abstractAddress(const QByteArray& name, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const std::size_t length = std::min<std::size_t>(std::size_t(name.size()), sizeof address.sun_path - 1);
+    std::memcpy(address.sun_path + 1, name.constData(), length);
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+}
+
+// A socket of our own, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 RunningCopy::RunningCopy(const QString& dataFolder) : m_name(serverName(dataFolder))
 {
-    m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &RunningCopy::answer);
     // The first time the program waits for the quiz master: a start-up
     // message's own loop, or the program's once the window is shown.
     QTimer::singleShot(0, this, [this] {
@@ -33,6 +70,13 @@ RunningCopy::RunningCopy(const QString& dataFolder) : m_name(serverName(dataFold
         else
             listen();
     });
+}
+
+RunningCopy::~RunningCopy()
+{
+    delete m_knocks;
+    if (m_socket >= 0)
+        ::close(m_socket);
 }
 
 void RunningCopy::setWindow(QWidget* window)
@@ -50,56 +94,81 @@ void RunningCopy::listen()
     // Only one copy runs over a data folder, so a name still taken belongs to
     // no one that matters here; without the socket, later starts just cannot
     // bring this window forward.
-    m_server.listen(m_name);
+    Descriptor server(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    sockaddr_un address;
+    const socklen_t length = abstractAddress(m_name, address);
+    if (server.get() < 0 || ::bind(server.get(), reinterpret_cast<sockaddr*>(&address), length) != 0
+        || ::listen(server.get(), 50) != 0)
+        return;
+    m_socket = server.release();
+    m_knocks = new QSocketNotifier(m_socket, QSocketNotifier::Read);
+    connect(m_knocks, &QSocketNotifier::activated, this, &RunningCopy::answer);
 }
 
-QString RunningCopy::serverName(const QString& dataFolder)
+QByteArray RunningCopy::serverName(const QString& dataFolder)
 {
     const QByteArray folder = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()).toUtf8();
     return QStringLiteral("quandrel-%1-%2")
         .arg(::getuid())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24)));
+        .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24)))
+        .toUtf8();
 }
 
 void RunningCopy::answer()
 {
-    while (QLocalSocket* knock = m_server.nextPendingConnection()) {
-        if (m_window) {
-            if (m_window->isMinimized())
-                m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-            m_window->show();
-            m_window->raise();
-            m_window->activateWindow();
-        }
-        // A prompt or message open over the window stays on top of it.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->raise();
-            modal->activateWindow();
-        }
-        knock->write(kRaised);
-        knock->flush();
-        connect(knock, &QLocalSocket::disconnected, knock, &QObject::deleteLater);
-        knock->disconnectFromServer();
+    for (;;) {
+        const Descriptor knock(::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (knock.get() < 0)
+            return;
+        bringWindowForward();
+        // A few bytes into an empty socket: written whole, without waiting.
+        [[maybe_unused]] const auto written = ::send(knock.get(), kRaised.constData(), kRaised.size(), MSG_NOSIGNAL);
+    }
+}
+
+void RunningCopy::bringWindowForward()
+{
+    if (m_window) {
+        if (m_window->isMinimized())
+            m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    // A prompt or message open over the window stays on top of it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 
 bool RunningCopy::bringToFront(const QString& dataFolder, int waitMs)
 {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    const QString name = serverName(dataFolder);
+    sockaddr_un address;
+    const socklen_t length = abstractAddress(serverName(dataFolder), address);
     // A copy that holds the lock but is still starting up listens a moment later.
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(int(deadline.remainingTime())))
-            break;
+        Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (socket.get() < 0)
+            return false;
+        if (::connect(socket.get(), reinterpret_cast<sockaddr*>(&address), length) == 0) {
+            const QDeadlineTimer answerBy(waitMs);
+            QByteArray heard;
+            while (heard.size() < kRaised.size()) {
+                pollfd reply{socket.get(), POLLIN, 0};
+                if (::poll(&reply, 1, int(answerBy.remainingTime())) <= 0)
+                    return false;
+                char bytes[16];
+                const ssize_t got = ::recv(socket.get(), bytes, sizeof bytes, 0);
+                if (got <= 0)
+                    break;
+                heard.append(bytes, got);
+            }
+            return heard.startsWith(kRaised);
+        }
         if (deadline.hasExpired())
             return false;
         QThread::msleep(std::min<qint64>(kKnockAgainMs, deadline.remainingTime()));
     }
-    QByteArray heard;
-    while (heard.size() < kRaised.size() && socket.waitForReadyRead(waitMs))
-        heard += socket.readAll();
-    return heard.startsWith(kRaised);
 }

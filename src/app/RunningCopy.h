@@ -2,13 +2,14 @@
 // later start: the running copy listens on a local socket named after its data
 // folder and the user, and brings its window to the front when a later start
 // knocks. The socket lies in the system's abstract namespace: nothing is written
-// to disk, and nothing is left behind when the program is killed.
+// to disk, and nothing is left behind when the program is killed. Plain sockets
+// of the system, watched by the event loop: no network library is loaded for it.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+class QSocketNotifier;
 class QWidget;
 
 class RunningCopy : public QObject {
@@ -21,9 +22,10 @@ public:
     // given, once its first frame has been painted. A later start keeps
     // knocking meanwhile.
     explicit RunningCopy(const QString& dataFolder);
+    ~RunningCopy() override;
     void setWindow(QWidget* window);
 
-    bool listening() const { return m_server.isListening(); }
+    bool listening() const { return m_socket >= 0; }
 
     // Asks the copy running over `dataFolder` to bring its window to the front.
     // True once it has answered that it did; false when no copy listens within
@@ -32,11 +34,13 @@ public:
     static bool bringToFront(const QString& dataFolder, int waitMs = 2000);
 
 private:
-    static QString serverName(const QString& dataFolder);
+    static QByteArray serverName(const QString& dataFolder);
     void listen();
     void answer();
+    void bringWindowForward();
 
-    QString m_name;
-    QLocalServer m_server;
+    QByteArray m_name;
+    int m_socket = -1;
+    QSocketNotifier* m_knocks = nullptr;
     QWidget* m_window = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "scoreboard/BrowserScoreboard.h"
 
 #include "files/ProgramSettings.h"
+#include "scoreboard/ScoreboardModule.h"
 #include "scoreboard/ScoreboardWindow.h"
 
 #include <QAction>
@@ -25,11 +26,9 @@ constexpr int kLatestTakeUpMs = 1000;
 
 BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed,
                                      std::function<ShowSnapshot()> snapshotNow)
-    : QObject(mainWindow), m_mainWindow(mainWindow),
-      m_server(new ScoreboardServer(feed, std::move(snapshotNow), this))
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
 {
     connect(item, &QAction::triggered, this, &BrowserScoreboard::openWindow);
-    connect(m_server, &ScoreboardServer::pagesChanged, this, &BrowserScoreboard::changed);
     mainWindow->installEventFilter(this);
     QTimer::singleShot(kLatestTakeUpMs, this, &BrowserScoreboard::takeUp);
 }
@@ -37,6 +36,7 @@ BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFee
 BrowserScoreboard::~BrowserScoreboard()
 {
     delete m_window;
+    m_server.reset();
 }
 
 bool BrowserScoreboard::eventFilter(QObject* watched, QEvent* event)
@@ -81,8 +81,12 @@ void BrowserScoreboard::takeUp()
         apply();
 }
 
-ScoreboardServer& BrowserScoreboard::server()
+ScoreboardService& BrowserScoreboard::server()
 {
+    if (!m_server) {
+        m_server = ScoreboardModule::make(m_feed, m_snapshotNow);
+        m_server->whenPagesChange([this](int) { emit changed(); });
+    }
     takeUp();
     return *m_server;
 }
@@ -115,12 +119,12 @@ void BrowserScoreboard::apply()
     if (chosen.wanted) {
         // The links keep their key from one evening to the next, so that pages
         // left open find the program again after it starts anew.
-        if (!ScoreboardAccess::IsKey(chosen.place.key)) {
-            chosen.place.key = ScoreboardAccess::NewKey();
+        if (!IsScoreboardKey(chosen.place.key)) {
+            chosen.place.key = NewScoreboardKey();
             remember();
         }
-        m_server->start(chosen.place);
-    } else {
+        server().start(chosen.place);
+    } else if (m_server) {
         m_server->stop();
     }
     emit changed();
@@ -152,7 +156,7 @@ void BrowserScoreboard::setPort(quint16 port)
 {
     takeUp();
     Choices& chosen = choices();
-    if (port == chosen.place.port && (m_server->serving() || !chosen.wanted))
+    if (port == chosen.place.port && ((m_server && m_server->serving()) || !chosen.wanted))
         return;
     chosen.place.port = port;
     remember();
@@ -166,7 +170,7 @@ void BrowserScoreboard::newLinks()
 {
     takeUp();
     Choices& chosen = choices();
-    chosen.place.key = ScoreboardAccess::NewKey();
+    chosen.place.key = NewScoreboardKey();
     remember();
     if (chosen.wanted)
         apply();

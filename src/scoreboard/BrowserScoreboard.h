@@ -6,17 +6,19 @@
 // Nothing of it stands in the way of the main window's first frame: the
 // settings are read when first needed, and serving is taken up again once
 // that frame has been painted (or at the latest a second after it was due),
-// or sooner should anything ask for the server or open the window.
+// or sooner should anything ask for the server or open the window. The server
+// itself, with the network libraries, is loaded only then (ScoreboardModule).
 #pragma once
 
 #include "feed/ShowSnapshot.h"
-#include "web/ScoreboardServer.h"
+#include "web/ScoreboardService.h"
 #include "scoreboard/ScoreboardWindow.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -29,8 +31,9 @@ public:
     BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow);
     ~BrowserScoreboard() override;
 
-    // The server, serving already when it is to serve again.
-    ScoreboardServer& server();
+    // The server, serving already when it is to serve again; loaded the first
+    // time it is asked for.
+    ScoreboardService& server();
     // The window, once opened.
     ScoreboardWindow* window() const { return m_window; }
     void openWindow();
@@ -66,7 +69,9 @@ private:
     void apply();
 
     QWidget* m_mainWindow;
-    ScoreboardServer* m_server;
+    ShowFeed& m_feed;
+    std::function<ShowSnapshot()> m_snapshotNow;
+    std::unique_ptr<ScoreboardService> m_server;
     mutable std::optional<Choices> m_choices;
     bool m_takenUp = false;
     QPointer<ScoreboardWindow> m_window;

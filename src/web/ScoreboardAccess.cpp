@@ -4,7 +4,6 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QUrlQuery>
 
 namespace {
@@ -80,23 +79,6 @@ const ScoreboardAccess::Names& ScoreboardAccess::names() const
 QString ScoreboardAccess::linkHost() const
 {
     return names().linkHost;
-}
-
-QByteArray ScoreboardAccess::NewKey()
-{
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
-}
-
-bool ScoreboardAccess::IsKey(const QByteArray& key)
-{
-    if (key.size() != 32)
-        return false;
-    for (char c : key)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
 }
 
 bool ScoreboardAccess::keyMatches(const QByteArray& given) const

@@ -1,18 +1,19 @@
 // Who may read the browser scoreboard: the key that its links carry, the host
 // names under which its pages may be asked for (so that a name of someone
 // else's pointed at this computer finds nothing), and the origin that a page's
-// updates must come from, its own pages'.
+// updates must come from, its own pages'. This computer's names and addresses
+// are looked up when first needed (a page's first request, or the first link),
+// once for an access and all its copies.
 #pragma once
+
+#include "web/ScoreboardPlace.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
-enum class ScoreboardReach {
-    ThisComputer, // the loopback address alone
-    Network,      // every address of this computer
-};
+#include <memory>
 
 class ScoreboardAccess {
 public:
@@ -20,9 +21,9 @@ public:
     ScoreboardAccess(ScoreboardReach reach, QByteArray key, quint16 pagePort);
 
     // A new key: 128 bits from the system's random source, as 32 hex digits.
-    static QByteArray NewKey();
+    static QByteArray NewKey() { return NewScoreboardKey(); }
     // Whether a key is of the form NewKey gives.
-    static bool IsKey(const QByteArray& key);
+    static bool IsKey(const QByteArray& key) { return IsScoreboardKey(key); }
 
     // The key given matches this one (compared in a time that does not depend
     // on where they differ).

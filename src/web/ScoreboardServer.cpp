@@ -126,3 +126,15 @@ int ScoreboardServer::pages() const
 {
     return m_sockets ? m_sockets->pages() : 0;
 }
+
+void ScoreboardServer::whenPagesChange(std::function<void(int pages)> call)
+{
+    connect(this, &ScoreboardServer::pagesChanged, this, std::move(call));
+}
+
+// What the program loads: the server, made by the library itself.
+extern "C" Q_DECL_EXPORT ScoreboardService* QuandrelNewScoreboardService(ShowFeed& feed,
+                                                                        std::function<ShowSnapshot()> snapshotNow)
+{
+    return new ScoreboardServer(feed, std::move(snapshotNow));
+}

@@ -11,8 +11,8 @@
 #include "feed/RunHandler.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
-#include "widgets/AudienceDisplay.h"
-#include "widgets/AudienceSwitch.h"
+#include "audience/AudienceDisplay.h"
+#include "audience/AudienceSwitch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "app/QuandrelWindow.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
-#include "widgets/EveningChartWindow.h"
+#include "chart/EveningChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
