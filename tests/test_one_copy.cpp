@@ -174,6 +174,8 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     const QString outside = m_home->filePath(QStringLiteral("outside.txt"));
     WriteBytes(outside, "keep");
     WriteBytes(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3"), "");
+    WriteBytes(m_folder + QStringLiteral("/quandrel.journal.R4t5Y6"), "");
+    WriteBytes(m_folder + QStringLiteral("/quandrel.journal.next.U7i8O9"), "");
     WriteBytes(m_folder + QStringLiteral("/quandrel.txt.keep"), "keep");
     WriteBytes(m_folder + QStringLiteral("/notes.txt.A1b2C3"), "keep");
     QVERIFY(QFile::link(outside, m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")));
@@ -182,6 +184,8 @@ void OneCopyTest::lockOfAKilledCopyIsTakenOver()
     QVERIFY(next);
     QCOMPARE(lockHolder(m_folder), next->processId());
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.Q1w2E3")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.journal.R4t5Y6")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/quandrel.journal.next.U7i8O9")));
     QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/quandrel.txt.keep")));
     QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/notes.txt.A1b2C3")));
     QVERIFY(QFileInfo(m_folder + QStringLiteral("/quandrel.txt.Zz99Zz")).isSymLink());

@@ -43,9 +43,7 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     }
     // Without a lock (a read-only folder, say) nothing can be written there
     // anyway; the window then says why once.
-    lock.removeLeftovers(RosterStore::fileName());
-    lock.removeLeftovers(ShowJournal::fileName());
-    lock.removeLeftovers(ShowJournal::latestFileName());
+    lock.removeLeftovers({RosterStore::fileName(), ShowJournal::fileName(), ShowJournal::latestFileName()});
 
     RunningCopy running(dataFolder);
     QuandrelWindow window(messages, JoinFolder(dataFolder, RosterStore::fileName()));

@@ -3,10 +3,16 @@
 // that died is recognised as such and taken over. While the lock is held, no
 // other copy writes in the folder: the holder may tidy what interrupted writes
 // left there, and may keep further files of its own beside the roster.
+//
+// The lock is the system's lock on the open file (flock), which goes with
+// the process however it ends; the file names its holder as Qt's QLockFile
+// does (process number, program, computer), so that a copy of an earlier
+// version, which used QLockFile, sees it held too. Nothing is waited for on
+// the disk: taking it costs no synced write before the window is up.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 class DataFolderLock {
 public:
@@ -36,12 +42,15 @@ public:
     // held, as a running copy's own temporary file would look the same. Returns
     // how many were removed.
     int removeLeftovers(const QString& fileName);
+    // The same for several files, in one look through the folder.
+    int removeLeftovers(const QStringList& fileNames);
 
     // The lock file's name in the folder.
     static QString lockName() { return QStringLiteral("quandrel.lock"); }
 
 private:
     QString m_folder;
-    QLockFile m_lock;
+    QString m_path;
+    int m_file = -1;
     bool m_held = false;
 };
