@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstdint>
 
@@ -37,6 +38,14 @@ MapWatch::~MapWatch()
         m_thread.join();
     if (m_connection)
         xcb_disconnect(m_connection);
+}
+
+std::int64_t MapWatch::mappedNs(int waitMs) const
+{
+    const std::int64_t until = MonotonicNs() + std::int64_t(waitMs) * 1000000;
+    while (watching() && m_mappedNs == 0 && MonotonicNs() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return m_mappedNs;
 }
 
 void MapWatch::run()

@@ -18,8 +18,9 @@ public:
     bool watching() const { return m_thread.joinable(); }
     // Forgets the last map: the next one is taken.
     void arm() { m_mappedNs = 0; }
-    // CLOCK_MONOTONIC of the first top-level window mapped since arm(); 0 for none.
-    std::int64_t mappedNs() const { return m_mappedNs; }
+    // CLOCK_MONOTONIC of the first top-level window mapped since arm(); 0 for
+    // none. Waits up to `waitMs` for one still on its way from the server.
+    std::int64_t mappedNs(int waitMs = 1000) const;
 
 private:
     void run();
