@@ -4,7 +4,9 @@
 # otherwise:
 #   1. each handler's time on the real main window, 20 players, statistics
 #      panel on, with its repaint, heap allocations and repainted widgets;
-#   2. start-up and peak memory beside an empty Qt main window with a menu bar;
+#   2. start-up and peak memory beside an empty Qt main window with a menu bar
+#      (on an X server the first map as well:
+#      QT_QPA_PLATFORM=xcb tests/tools/virtual-x.sh build-bench/bench/bench_startup 41);
 #   3. a real 30-second round on the one-second clock;
 #   4. the audience display: an answer to its finished repaint at 3840 x 2160,
 #      the handlers' time with it open, and the memory it adds.
@@ -18,8 +20,9 @@
 set -eu
 cd "$(dirname "$0")"
 
-# Chromium, driven through chromedriver by Python's selenium, for the browser scoreboard's pages.
-tools/install-deps.sh libbenchmark-dev python3 chromium chromium-driver python3-selenium
+# Chromium, driven through chromedriver by Python's selenium, for the browser scoreboard's pages;
+# Xvfb and xcb for the start-up's first map on an X server.
+tools/install-deps.sh libbenchmark-dev libxcb1-dev pkg-config xvfb python3 chromium chromium-driver python3-selenium
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
 

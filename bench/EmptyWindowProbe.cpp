@@ -13,10 +13,10 @@ int main(int argc, char** argv)
 {
     const std::int64_t origin = FirstPaintWatch::OriginFromArguments(argc, argv);
     QApplication app(argc, argv);
+    new FirstPaintWatch(&app, origin);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Empty"));
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
-    new FirstPaintWatch(&window, origin);
     window.showMaximized();
     return app.exec();
 }

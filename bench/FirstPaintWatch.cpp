@@ -5,16 +5,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
 
-FirstPaintWatch::FirstPaintWatch(QWidget* window, std::int64_t originNs)
-    : QObject(window), m_window(window), m_originNs(originNs)
+FirstPaintWatch::FirstPaintWatch(QCoreApplication* app, std::int64_t originNs)
+    : QObject(app), m_originNs(originNs)
 {
-    window->installEventFilter(this);
+    app->installEventFilter(this);
 }
 
 std::int64_t FirstPaintWatch::OriginFromArguments(int argc, char** argv)
@@ -24,11 +24,12 @@ std::int64_t FirstPaintWatch::OriginFromArguments(int argc, char** argv)
 
 bool FirstPaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window's own paint event opens its first frame; the children are
-    // painted and the frame is flushed within the same repaint, so the queued
-    // call runs once the whole frame is done.
-    if (!m_painted && watched == m_window && event->type() == QEvent::Paint) {
+    // The main window's own paint event opens its first frame; the children
+    // are painted and the frame is flushed within the same repaint, so the
+    // queued call runs once the whole frame is done.
+    if (!m_painted && event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched)) {
         m_painted = true;
+        QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &FirstPaintWatch::finish, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);

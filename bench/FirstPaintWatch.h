@@ -10,14 +10,16 @@
 
 #include <cstdint>
 
-class QWidget;
+class QCoreApplication;
 
 class FirstPaintWatch : public QObject {
     Q_OBJECT
 public:
-    // originNs: a CLOCK_MONOTONIC time in nanoseconds, taken by the parent
-    // just before it started this process.
-    FirstPaintWatch(QWidget* window, std::int64_t originNs);
+    // Watches every window of the application for the first paint of a main
+    // window (a QMainWindow), whoever makes it. originNs: a CLOCK_MONOTONIC
+    // time in nanoseconds, taken by the parent just before it started this
+    // process.
+    FirstPaintWatch(QCoreApplication* app, std::int64_t originNs);
 
     // The origin given on the command line (the first argument), or now.
     static std::int64_t OriginFromArguments(int argc, char** argv);
@@ -28,7 +30,6 @@ protected:
 private:
     void finish();
 
-    QWidget* m_window;
     std::int64_t m_originNs;
     bool m_painted = false;
 };

@@ -20,6 +20,7 @@
 #include "feed/ShowFeed.h"
 #include "web/ConnectionGate.h"
 #include "web/PageSockets.h"
+#include "web/ScoreboardServer.h"
 #include "scoreboard/BrowserScoreboard.h"
 
 #include <QApplication>
@@ -157,7 +158,8 @@ PageRun runPages(BenchShow& show, BrowserScoreboard& scoreboard, PublishTimer& t
         judged.append(QJsonArray{double(show.window().feed().published()), at});
         // What was queued is written to the pages' sockets, timed.
         const std::int64_t cpu = ThreadCpuNs();
-        const QList<QWebSocket*> sockets = scoreboard.server().sockets()->findChildren<QWebSocket*>();
+        const QList<QWebSocket*> sockets =
+            static_cast<ScoreboardServer&>(scoreboard.server()).sockets()->findChildren<QWebSocket*>();
         for (bool waiting = true; waiting;) {
             waiting = false;
             for (QWebSocket* socket : sockets)

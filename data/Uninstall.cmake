@@ -1,7 +1,8 @@
-# Removes what the install put under a prefix: the program, its desktop entry,
-# its icons, its software-centre entry, its manual page, and its copyright and
-# changelog. The roster and saved player lists are the quiz master's and stay.
-#   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DDATADIR=share] [-DMANDIR=share/man]
+# Removes what the install put under a prefix: the program, its browser
+# scoreboard's library, its desktop entry, its icons, its software-centre
+# entry, its manual page, and its copyright and changelog. The roster and saved
+# player lists are the quiz master's and stay.
+#   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DLIBDIR=lib] [-DDATADIR=share] [-DMANDIR=share/man]
 #         [-DAPP_ID=org.quandrel.Quandrel] -P data/Uninstall.cmake
 
 if(NOT PREFIX)
@@ -9,6 +10,9 @@ if(NOT PREFIX)
 endif()
 if(NOT BINDIR)
   set(BINDIR bin)
+endif()
+if(NOT LIBDIR)
+  set(LIBDIR lib)
 endif()
 if(NOT DATADIR)
   set(DATADIR share)
@@ -19,7 +23,7 @@ endif()
 if(NOT APP_ID)
   set(APP_ID org.quandrel.Quandrel)
 endif()
-foreach(folder BINDIR DATADIR MANDIR)
+foreach(folder BINDIR LIBDIR DATADIR MANDIR)
   if(NOT IS_ABSOLUTE "${${folder}}")
     set(${folder} "${PREFIX}/${${folder}}")
   endif()
@@ -27,7 +31,8 @@ endforeach()
 
 file(GLOB icons "${DATADIR}/icons/hicolor/*/apps/quandrel.png")
 set(removed 0)
-foreach(installed "${BINDIR}/quandrel" "${DATADIR}/applications/quandrel.desktop" ${icons}
+foreach(installed "${BINDIR}/quandrel" "${LIBDIR}/quandrel/libquandrel_web.so"
+        "${DATADIR}/applications/quandrel.desktop" ${icons}
         "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/quandrel.1.gz"
         "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz")
   if(EXISTS "${installed}" OR IS_SYMLINK "${installed}")
@@ -36,9 +41,11 @@ foreach(installed "${BINDIR}/quandrel" "${DATADIR}/applications/quandrel.desktop
     math(EXPR removed "${removed} + 1")
   endif()
 endforeach()
-# The program's own documentation folder goes when nothing else is left in it.
-file(GLOB left "${DATADIR}/doc/quandrel/*")
-if(IS_DIRECTORY "${DATADIR}/doc/quandrel" AND NOT left)
-  file(REMOVE_RECURSE "${DATADIR}/doc/quandrel")
-endif()
+# The program's own folders go when nothing else is left in them.
+foreach(own "${DATADIR}/doc/quandrel" "${LIBDIR}/quandrel")
+  file(GLOB left "${own}/*")
+  if(IS_DIRECTORY "${own}" AND NOT left)
+    file(REMOVE_RECURSE "${own}")
+  endif()
+endforeach()
 message(STATUS "${removed} installed files removed from ${PREFIX}")

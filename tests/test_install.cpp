@@ -47,6 +47,7 @@ QStringList filesUnder(const QString& root)
 QStringList installedFiles()
 {
     QStringList files{QStringLiteral("bin/quandrel"),
+                      QStringLiteral(QUANDREL_WEB_INSTALLED),
                       QStringLiteral("share/applications/quandrel.desktop"),
                       QStringLiteral("share/metainfo/org.quandrel.Quandrel.metainfo.xml"),
                       QStringLiteral("share/man/man1/quandrel.1.gz"),

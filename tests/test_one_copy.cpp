@@ -12,6 +12,7 @@
 #include "support/ShowFixture.h"
 #include "dialogs/WidgetMessages.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -67,6 +68,8 @@ private slots:
     void noLockToBeHadIsSaidPlainly();
     void lockIsHeldByOneOnly();
     void knockBringsTheWindowForward();
+    void laterStartDuringStartUpFindsTheCopy_data();
+    void laterStartDuringStartUpFindsTheCopy();
 
 private:
     // Starts the real program over the temporary home; waits until it is up.
@@ -376,6 +379,48 @@ void OneCopyTest::knockBringsTheWindowForward()
 
     // Another data folder is another copy's.
     QVERIFY(!RunningCopy::bringToFront(m_home->filePath(QStringLiteral("elsewhere")), 200));
+}
+
+// The running copy listens only once its window's first frame is up, or once a
+// start-up message waits for the quiz master: a later start made the moment
+// the first holds the lock still finds it and is answered.
+void OneCopyTest::laterStartDuringStartUpFindsTheCopy_data()
+{
+    QTest::addColumn<bool>("rosterPresent");
+    QTest::newRow("before the first frame") << true;
+    QTest::newRow("while the start-up message is open") << false;
+}
+
+void OneCopyTest::laterStartDuringStartUpFindsTheCopy()
+{
+    if (qEnvironmentVariableIsEmpty("QUANDREL_BINARY"))
+        QSKIP("QUANDREL_BINARY names the program to start; CTest sets it");
+    QFETCH(bool, rosterPresent);
+    if (rosterPresent)
+        WriteBytes(m_folder + QStringLiteral("/quandrel.txt"), CrLfLines({"Dee", "Raj"}));
+
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    first.setProcessEnvironment(environment);
+    first.start(qEnvironmentVariable("QUANDREL_BINARY"), QStringList());
+    QVERIFY(first.waitForStarted(5000));
+    QElapsedTimer waited;
+    waited.start();
+    while (lockHolder(m_folder) != first.processId() && waited.elapsed() < 10000)
+        QThread::usleep(200);
+    QCOMPARE(lockHolder(m_folder), first.processId());
+
+    // As a later start does it: at once, with its own patience.
+    QVERIFY(RunningCopy::bringToFront(m_folder));
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QTest::qWaitFor([&] { return CatchesTerminate(first.processId()); }, 10000));
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
 }
 
 QTEST_MAIN(OneCopyTest)

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,23 @@ namespace {
 std::unique_ptr<QSettings> settings()
 {
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("quandrel"), QStringLiteral("quandrel"));
+}
+
+// The status line of the answer to a page request by `link` on this computer;
+// empty when nothing listens, or nothing answers within a second.
+QByteArray pageAnswer(const QString& link)
+{
+    const QUrl url(link);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+    socket.write("GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: 127.0.0.1:"
+                 + QByteArray::number(url.port()) + "\r\nConnection: close\r\n\r\n");
+    QByteArray reply;
+    (void)QTest::qWaitFor([&] {
+        reply += socket.readAll();
+        return reply.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
+    }, 1000);
+    return reply.left(12);
 }
 
 } // namespace
@@ -165,10 +183,17 @@ void ScoreboardWindowTest::choicesAreRememberedAndServingTakenUpAgain()
     QCOMPARE(settings()->value(QStringLiteral("BrowserScoreboard/serve")).toBool(), true);
     QCOMPARE(settings()->value(QStringLiteral("BrowserScoreboard/port")).toInt(), int(port));
 
-    // The program starts again: it serves at once, with the same links, for
-    // pages left open to find.
+    // The program starts again: once its window is up it serves by itself,
+    // nobody asking, with the same links, for pages left open to find.
     m_show.reset();
     m_show = std::make_unique<ShowFixture>(CrLfLines({"Dee", "Raj", "Lou"}));
+    m_show->show();
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray answered;
+    while ((answered = pageAnswer(link)) != "HTTP/1.1 200" && waited.elapsed() < 10000)
+        QTest::qWait(50);
+    QCOMPARE(answered, QByteArray("HTTP/1.1 200"));
     QVERIFY(m_show->window().scoreboard().server().serving());
     QCOMPARE(m_show->window().scoreboard().server().scoreboardLink().toString(), link);
     window = open();
@@ -190,7 +215,7 @@ void ScoreboardWindowTest::computersOnTheNetwork()
     window->portBox()->setValue(port);
     window->serveBox()->click();
     window->network()->click();
-    ScoreboardServer& server = m_show->window().scoreboard().server();
+    auto& server = static_cast<ScoreboardServer&>(m_show->window().scoreboard().server());
     QVERIFY2(server.serving(), qPrintable(window->status()->text()));
     QCOMPARE(server.pageGate()->serverAddress(), QHostAddress(QHostAddress::Any));
     QCOMPARE(settings()->value(QStringLiteral("BrowserScoreboard/reach")).toString(), QStringLiteral("network"));

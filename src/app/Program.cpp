@@ -73,9 +73,7 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
         break;
     case DataFolderLock::Outcome::Ours:
         // The temporary files of writes cut short, now that none is under way.
-        lock.removeLeftovers(RosterStore::fileName());
-        lock.removeLeftovers(ShowJournal::fileName());
-        lock.removeLeftovers(ShowJournal::latestFileName());
+        lock.removeLeftovers({RosterStore::fileName(), ShowJournal::fileName(), ShowJournal::latestFileName()});
         break;
     }
 

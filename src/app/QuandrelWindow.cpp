@@ -3,6 +3,7 @@
 #include "app/QuandrelWindow.h"
 
 #include "app/ActivationWatch.h"
+#include "app/FirstFrame.h"
 #include "app/QuitOnSignal.h"
 #include "console/ConsoleView.h"
 #include "show/Show.h"
@@ -202,9 +203,10 @@ void QuandrelWindow::showEvent(QShowEvent* event)
     m_shownBefore = true;
     m_ui.Text1->setFocus();
     // The program makes itself the active window; there may be no window manager
-    // to do it. The roster is listed once the window is up, activated or not.
+    // to do it. The roster is listed once the window is up, activated or not,
+    // and the journal begun, both after the first frame.
     activateWindow();
-    QTimer::singleShot(0, this, [this] {
+    FirstFrame::after(this, [this] {
         m_activation->firstShown();
         if (ShowJournal* journal = m_show.journal())
             HandlerAbandon::Run([journal] { journal->begin(); });

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -175,19 +176,28 @@ bool DataFolderLock::ours(const QString& folder)
 
 int DataFolderLock::removeLeftovers(const QString& fileName)
 {
+    return removeLeftovers(QStringList{fileName});
+}
+
+int DataFolderLock::removeLeftovers(const QStringList& fileNames)
+{
     if (!held())
         return 0;
     // Only the program's own temporary files, which no one else names so.
     // Those of earlier versions ended in six letters, as "quandrel.txt.backup"
-    // or ".sunday" may: they are left alone.
+    // or ".sunday" may: they are left alone. One look through the folder.
     int removed = 0;
     QDirIterator entries(m_folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         // Ordinary files only; a link is never followed, nor removed.
-        if (entry.isSymLink() || !entry.isFile() || !FileReplacement::IsTemporaryOf(fileName, entry.fileName()))
+        if (entry.isSymLink() || !entry.isFile())
             continue;
-        if (QFile::remove(entry.filePath()))
+        const QString name = entry.fileName();
+        const bool leftover = std::any_of(fileNames.cbegin(), fileNames.cend(), [&name](const QString& fileName) {
+            return FileReplacement::IsTemporaryOf(fileName, name);
+        });
+        if (leftover && QFile::remove(entry.filePath()))
             ++removed;
     }
     return removed;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DataFolderLock {
 public:
@@ -45,6 +46,8 @@ public:
     // running copy's own temporary file would look the same. Returns how many
     // were removed.
     int removeLeftovers(const QString& fileName);
+    // The same for several files, in one look through the folder.
+    int removeLeftovers(const QStringList& fileNames);
 
     // The lock file's name in the folder.
     static QString lockName() { return QStringLiteral("quandrel.lock"); }

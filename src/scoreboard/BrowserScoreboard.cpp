@@ -2,9 +2,12 @@
 #include "scoreboard/BrowserScoreboard.h"
 
 #include "files/ProgramSettings.h"
+#include "scoreboard/ScoreboardModule.h"
 #include "scoreboard/ScoreboardWindow.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -15,35 +18,82 @@ const QString kPort = QStringLiteral("BrowserScoreboard/port");
 const QString kKey = QStringLiteral("BrowserScoreboard/key");
 const QString kNetwork = QStringLiteral("network");
 
+// Serving is taken up again at the latest this long after start-up, should
+// the main window not be painted before (kept off the screen, say).
+constexpr int kLatestTakeUpMs = 1000;
+
 } // namespace
 
 BrowserScoreboard::BrowserScoreboard(QWidget* mainWindow, QAction* item, ShowFeed& feed,
                                      std::function<ShowSnapshot()> snapshotNow)
-    : ScoreboardChoices(mainWindow), m_mainWindow(mainWindow),
-      m_server(new ScoreboardServer(feed, std::move(snapshotNow), this))
+    : ScoreboardChoices(mainWindow), m_mainWindow(mainWindow), m_feed(feed), m_snapshotNow(std::move(snapshotNow))
 {
-    const auto settings = ProgramSettings();
-    m_wanted = settings->value(kServe, false).toBool();
-    m_place.reach = settings->value(kReach).toString() == kNetwork ? ScoreboardReach::Network
-                                                                   : ScoreboardReach::ThisComputer;
-    const int port = settings->value(kPort, int(kScoreboardPort)).toInt();
-    m_place.port = port >= 1 && port < 65535 ? quint16(port) : kScoreboardPort;
-    m_place.key = settings->value(kKey).toString().toLatin1();
     connect(item, &QAction::triggered, this, &BrowserScoreboard::openWindow);
-    connect(m_server, &ScoreboardServer::pagesChanged, this, &BrowserScoreboard::changed);
-    connect(m_server, &ScoreboardServer::problemChanged, this, &BrowserScoreboard::changed);
-    connect(m_server, &ScoreboardServer::linksChanged, this, &BrowserScoreboard::changed);
-    if (m_wanted)
-        apply();
+    mainWindow->installEventFilter(this);
+    QTimer::singleShot(kLatestTakeUpMs, this, &BrowserScoreboard::takeUp);
 }
 
 BrowserScoreboard::~BrowserScoreboard()
 {
     delete m_window;
+    m_server.reset();
+}
+
+bool BrowserScoreboard::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window's own paint event opens its first frame; the queued
+    // call runs once the whole frame has been painted.
+    if (watched == m_mainWindow && event->type() == QEvent::Paint) {
+        m_mainWindow->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &BrowserScoreboard::takeUp, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+const BrowserScoreboard::Choices& BrowserScoreboard::choices() const
+{
+    if (!m_choices) {
+        const auto settings = ProgramSettings();
+        Choices read;
+        read.wanted = settings->value(kServe, false).toBool();
+        read.place.reach = settings->value(kReach).toString() == kNetwork ? ScoreboardReach::Network
+                                                                          : ScoreboardReach::ThisComputer;
+        const int port = settings->value(kPort, int(kScoreboardPort)).toInt();
+        read.place.port = port >= 1 && port < 65535 ? quint16(port) : kScoreboardPort;
+        read.place.key = settings->value(kKey).toString().toLatin1();
+        m_choices = read;
+    }
+    return *m_choices;
+}
+
+BrowserScoreboard::Choices& BrowserScoreboard::choices()
+{
+    return const_cast<Choices&>(std::as_const(*this).choices());
+}
+
+void BrowserScoreboard::takeUp()
+{
+    if (m_takenUp)
+        return;
+    m_takenUp = true;
+    m_mainWindow->removeEventFilter(this);
+    if (choices().wanted)
+        apply();
+}
+
+ScoreboardService& BrowserScoreboard::server()
+{
+    if (!m_server) {
+        m_server = ScoreboardModule::make(m_feed, m_snapshotNow);
+        m_server->whenChanged([this] { emit changed(); });
+    }
+    takeUp();
+    return *m_server;
 }
 
 void BrowserScoreboard::openWindow()
 {
+    takeUp();
     if (!m_window)
         m_window = new ScoreboardWindow(*this, m_mainWindow);
     m_window->show();
@@ -53,25 +103,28 @@ void BrowserScoreboard::openWindow()
 
 void BrowserScoreboard::remember() const
 {
+    const Choices& chosen = choices();
     const auto settings = ProgramSettings();
-    settings->setValue(kServe, m_wanted);
-    settings->setValue(kReach, m_place.reach == ScoreboardReach::Network ? kNetwork : QStringLiteral("thiscomputer"));
-    settings->setValue(kPort, int(m_place.port));
-    if (!m_place.key.isEmpty())
-        settings->setValue(kKey, QString::fromLatin1(m_place.key));
+    settings->setValue(kServe, chosen.wanted);
+    settings->setValue(kReach, chosen.place.reach == ScoreboardReach::Network ? kNetwork
+                                                                             : QStringLiteral("thiscomputer"));
+    settings->setValue(kPort, int(chosen.place.port));
+    if (!chosen.place.key.isEmpty())
+        settings->setValue(kKey, QString::fromLatin1(chosen.place.key));
 }
 
 void BrowserScoreboard::apply()
 {
-    if (m_wanted) {
+    Choices& chosen = choices();
+    if (chosen.wanted) {
         // The links keep their key from one evening to the next, so that pages
         // left open find the program again after it starts anew.
-        if (!ScoreboardAccess::IsKey(m_place.key)) {
-            m_place.key = ScoreboardAccess::NewKey();
+        if (!IsScoreboardKey(chosen.place.key)) {
+            chosen.place.key = NewScoreboardKey();
             remember();
         }
-        m_server->start(m_place);
-    } else {
+        server().start(chosen.place);
+    } else if (m_server) {
         m_server->stop();
     }
     emit changed();
@@ -79,18 +132,21 @@ void BrowserScoreboard::apply()
 
 void BrowserScoreboard::setServing(bool on)
 {
-    m_wanted = on;
+    takeUp();
+    choices().wanted = on;
     remember();
     apply();
 }
 
 void BrowserScoreboard::setReach(ScoreboardReach reach)
 {
-    if (reach == m_place.reach)
+    takeUp();
+    Choices& chosen = choices();
+    if (reach == chosen.place.reach)
         return;
-    m_place.reach = reach;
+    chosen.place.reach = reach;
     remember();
-    if (m_wanted)
+    if (chosen.wanted)
         apply();
     else
         emit changed();
@@ -98,11 +154,13 @@ void BrowserScoreboard::setReach(ScoreboardReach reach)
 
 void BrowserScoreboard::setPort(quint16 port)
 {
-    if (port == m_place.port && (m_server->serving() || !m_wanted))
+    takeUp();
+    Choices& chosen = choices();
+    if (port == chosen.place.port && ((m_server && m_server->serving()) || !chosen.wanted))
         return;
-    m_place.port = port;
+    chosen.place.port = port;
     remember();
-    if (m_wanted)
+    if (chosen.wanted)
         apply();
     else
         emit changed();
@@ -110,9 +168,11 @@ void BrowserScoreboard::setPort(quint16 port)
 
 void BrowserScoreboard::newLinks()
 {
-    m_place.key = ScoreboardAccess::NewKey();
+    takeUp();
+    Choices& chosen = choices();
+    chosen.place.key = NewScoreboardKey();
     remember();
-    if (m_wanted)
+    if (chosen.wanted)
         apply();
     else
         emit changed();

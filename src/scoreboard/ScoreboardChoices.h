@@ -6,7 +6,7 @@
 // on this.
 #pragma once
 
-#include "web/ScoreboardServer.h"
+#include "web/ScoreboardService.h"
 
 #include <QObject>
 
@@ -15,7 +15,8 @@ class ScoreboardChoices : public QObject {
 public:
     using QObject::QObject;
 
-    virtual ScoreboardServer& server() = 0;
+    // The server, loaded the first time it is asked for.
+    virtual ScoreboardService& server() = 0;
     virtual ScoreboardReach reach() const = 0;
     virtual quint16 port() const = 0;
 

@@ -143,7 +143,7 @@ ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* paren
 
 void ScoreboardWindow::refresh()
 {
-    ScoreboardServer& server = m_scoreboard.server();
+    ScoreboardService& server = m_scoreboard.server();
     const bool serving = server.serving();
     {
         const QSignalBlocker quiet(m_serve);

@@ -22,22 +22,7 @@ bool ScoreboardAccess::followAddresses() const
     return m_machine && m_machine->refresh();
 }
 
-QByteArray ScoreboardAccess::NewKey()
-{
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
-}
 
-bool ScoreboardAccess::IsKey(const QByteArray& key)
-{
-    if (key.size() != 32)
-        return false;
-    for (char c : key)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
-}
 
 bool ScoreboardAccess::keyMatches(const QByteArray& given) const
 {

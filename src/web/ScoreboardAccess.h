@@ -7,6 +7,7 @@
 #pragma once
 
 #include "web/MachineAddresses.h"
+#include "web/ScoreboardPlace.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +15,6 @@
 #include <QUrl>
 
 #include <memory>
-
-enum class ScoreboardReach {
-    ThisComputer, // the loopback address alone
-    Network,      // every address of this computer
-};
 
 class ScoreboardAccess {
 public:
@@ -29,9 +25,9 @@ public:
                      MachineAddresses::Source addresses = MachineAddresses::Source());
 
     // A new key: 128 bits from the system's random source, as 32 hex digits.
-    static QByteArray NewKey();
+    static QByteArray NewKey() { return NewScoreboardKey(); }
     // Whether a key is of the form NewKey gives.
-    static bool IsKey(const QByteArray& key);
+    static bool IsKey(const QByteArray& key) { return IsScoreboardKey(key); }
 
     // The key given matches this one (compared in a time that does not depend
     // on where they differ).

@@ -174,3 +174,17 @@ int ScoreboardServer::pages() const
 {
     return m_sockets ? m_sockets->pages() : 0;
 }
+
+void ScoreboardServer::whenChanged(std::function<void()> call)
+{
+    connect(this, &ScoreboardServer::pagesChanged, this, call);
+    connect(this, &ScoreboardServer::problemChanged, this, call);
+    connect(this, &ScoreboardServer::linksChanged, this, std::move(call));
+}
+
+// What the program loads: the server, made by the library itself.
+extern "C" Q_DECL_EXPORT ScoreboardService* QuandrelNewScoreboardService(ShowFeed& feed,
+                                                                        std::function<ShowSnapshot()> snapshotNow)
+{
+    return new ScoreboardServer(feed, std::move(snapshotNow));
+}

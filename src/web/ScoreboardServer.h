@@ -7,6 +7,7 @@
 #include "web/ConnectionGate.h"
 #include "web/PageScene.h"
 #include "web/ScoreboardAccess.h"
+#include "web/ScoreboardService.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,22 +22,13 @@ class ScoreboardPages;
 class QTimer;
 class ShowFeed;
 
-inline constexpr quint16 kScoreboardPort = 8470; // the pages; their updates on the next port
-inline constexpr int kScoreboardPages = 200;     // pages connected at once, and handshakes under way
-inline constexpr int kScoreboardRequests = 32;   // page requests under way at once
 inline constexpr int kAddressFollowMs = 5000;    // this computer's addresses read again for the links
 // Of those under way, from one computer on the network (this one's own have
 // no bound of their own).
 inline constexpr int kScoreboardRequestsPerAddress = 8;
 inline constexpr int kScoreboardHandshakesPerAddress = 16;
 
-struct ScoreboardPlace {
-    ScoreboardReach reach = ScoreboardReach::ThisComputer;
-    quint16 port = kScoreboardPort;
-    QByteArray key;
-};
-
-class ScoreboardServer : public QObject {
+class ScoreboardServer : public QObject, public ScoreboardService {
     Q_OBJECT
 public:
     ScoreboardServer(ShowFeed& feed, std::function<ShowSnapshot()> snapshotNow, QObject* parent = nullptr);
@@ -45,15 +37,16 @@ public:
     // Serves at the place (stopping first if it serves); false when it cannot,
     // with the reason in problem(): a port in use, most often. While it
     // serves, problem() says what keeps pages from following, if anything.
-    bool start(const ScoreboardPlace& place);
-    void stop();
+    bool start(const ScoreboardPlace& place) override;
+    void stop() override;
 
-    bool serving() const { return bool(m_http); }
-    QString problem() const { return m_problem; }
-    QUrl scoreboardLink() const;
-    QUrl overlayLink() const;
-    quint16 pagePort() const { return m_place.port; }
-    quint16 updatesPort() const { return quint16(m_place.port + 1); }
+    bool serving() const override { return bool(m_http); }
+    QString problem() const override { return m_problem; }
+    QUrl scoreboardLink() const override;
+    QUrl overlayLink() const override;
+    quint16 pagePort() const override { return m_place.port; }
+    quint16 updatesPort() const override { return quint16(m_place.port + 1); }
+    void whenChanged(std::function<void()> call) override;
 
     // How long a page request may hold its connection, and a page its
     // handshake, before either is cut off; from the next start on.
@@ -64,7 +57,7 @@ public:
     void setAddressSource(MachineAddresses::Source source, int followMs = kAddressFollowMs);
 
     // Pages connected now; what has been refused or dropped (for the tests).
-    int pages() const;
+    int pages() const override;
     PageSockets* sockets() const { return m_sockets; }
     ConnectionGate* pageGate() const { return m_pageGate; }
     ConnectionGate* updatesGate() const { return m_updatesGate; }
