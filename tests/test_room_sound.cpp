@@ -166,11 +166,6 @@ void RoomSoundTest::lastTenSecondsGiveTenTicks()
     QTest::qWait(1500);
     const qint64 at = m_server->take();
     const QList<HeardSound> heard = heardAfter(at, 11500);
-    QStringList seen;
-    for (const HeardSound& sound : heard)
-        seen.append(QStringLiteral("%1+%2ms/%3").arg((sound.start - at) * 1000 / SoundServer::kRate)
-                        .arg(sound.length * 1000 / SoundServer::kRate).arg(sound.zeroCrossings));
-    qInfo().noquote() << "heard:" << seen.join(u' ');
     QList<HeardSound> ticks;
     for (const HeardSound& sound : heard)
         if (sound.length < SoundServer::kRate / 6)
@@ -180,6 +175,10 @@ void RoomSoundTest::lastTenSecondsGiveTenTicks()
     // machine may hold one back a little).
     const qint64 span = (ticks.last().start - ticks.first().start) * 1000 / SoundServer::kRate;
     QVERIFY2(span > 8500 && span < 9800, qPrintable(QString::number(span)));
+    for (int i = 1; i < ticks.size(); ++i) {
+        const qint64 apart = (ticks[i].start - ticks[i - 1].start) * 1000 / SoundServer::kRate;
+        QVERIFY2(apart > 700 && apart < 1300, qPrintable(QString::number(apart)));
+    }
     // 3, 2 and 1 higher than 10 to 4.
     const auto pitch = [&ticks](int from, int to) {
         std::vector<int> crossings;

@@ -3,12 +3,16 @@
 
 #include "sound/CueSynthesis.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
+
+#include <utility>
 
 CuePlayer::CuePlayer(float gain, const QByteArray& device) : m_gain(gain), m_device(device) {}
 
@@ -26,21 +30,15 @@ void CuePlayer::start()
 
 void CuePlayer::play(Cue cue)
 {
-    QMetaObject::invokeMethod(this, [this, cue] {
-        if (QSoundEffect* effect = m_effects[int(cue)]) {
-            m_playing[int(cue)].start();
-            effect->play();
-        }
-    });
+    QMetaObject::invokeMethod(this, [this, cue] { playNow(int(cue)); });
 }
 
 void CuePlayer::stopAll()
 {
     QMetaObject::invokeMethod(this, [this] {
-        for (int index = 0; index < kCueCount; ++index) {
-            m_playing[index].invalidate();
-            if (m_effects[index])
-                m_effects[index]->stop();
+        for (QSoundEffect* effect : std::exchange(m_sounding, {})) {
+            effect->stop();
+            effect->deleteLater();
         }
     });
 }
@@ -52,6 +50,8 @@ void CuePlayer::setGain(float gain)
         for (QSoundEffect* effect : m_effects)
             if (effect)
                 effect->setVolume(gain);
+        for (QSoundEffect* effect : m_sounding)
+            effect->setVolume(gain);
     });
 }
 
@@ -99,6 +99,8 @@ void CuePlayer::load()
         delete effect;
         effect = nullptr;
     }
+    for (QSoundEffect* effect : std::exchange(m_sounding, {}))
+        effect->deleteLater();
     m_loadedOn = QAudioDevice();
     m_loaded = 0;
     if (!m_folder)
@@ -109,30 +111,60 @@ void CuePlayer::load()
                                    : QStringLiteral("the chosen sound output device is not there"));
         return;
     }
-    for (int index = 0; index < kCueCount; ++index) {
-        auto* effect = new QSoundEffect(device, this);
-        effect->setVolume(m_gain);
-        effect->setSource(QUrl::fromLocalFile(m_folder->filePath(CueFileName(Cue(index)))));
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error)
-                silence(QStringLiteral("the cues could not be played"));
-            else if (effect->status() == QSoundEffect::Ready && ++m_loaded == kCueCount)
-                emit ready(m_loadedOn.description());
-        });
-        connect(effect, &QSoundEffect::playingChanged, this, [this, effect, index] {
-            if (effect->isPlaying() || !m_playing[index].isValid())
-                return;
-            const qint64 played = m_playing[index].elapsed();
-            m_playing[index].invalidate();
-            if (played < m_soundingMs[index] / 2)
-                silence(QStringLiteral("the sound output device has gone"));
-            else if (!m_silentFor.isEmpty())
-                heardAgain();
-        });
-        m_effects[index] = effect;
-    }
     m_loadedOn = device;
+    for (int index = 0; index < kCueCount; ++index)
+        m_effects[index] = arm(index);
     m_silentFor.clear();
+}
+
+// A sound effect loaded with the cue, ready to play once. Each cue plays on
+// a sound effect of its own, another armed at once for the next time: a
+// sound effect played again and again stops sounding after a few times.
+QSoundEffect* CuePlayer::arm(int index)
+{
+    auto* effect = new QSoundEffect(m_loadedOn, this);
+    effect->setVolume(m_gain);
+    effect->setSource(QUrl::fromLocalFile(m_folder->filePath(CueFileName(Cue(index)))));
+    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+        if (effect->status() == QSoundEffect::Error)
+            silence(QStringLiteral("the cues could not be played"));
+        else if (effect->status() == QSoundEffect::Ready && ++m_loaded == kCueCount)
+            emit ready(m_loadedOn.description());
+    });
+    return effect;
+}
+
+void CuePlayer::playNow(int index)
+{
+    QSoundEffect* effect = m_effects[index];
+    if (!effect)
+        return;
+    m_effects[index] = arm(index);
+    m_sounding.append(effect);
+    QElapsedTimer since;
+    since.start();
+    connect(effect, &QSoundEffect::playingChanged, this, [this, effect, index, since] {
+        if (!effect->isPlaying())
+            played(effect, index, since.elapsed());
+    });
+    // Gone in any case well after its end.
+    QTimer::singleShot(m_soundingMs[index] + 3000, effect, [this, effect, index] { played(effect, index, -1); });
+    effect->play();
+}
+
+// A cue that stops well before its end has lost its device: the sound server
+// has gone. One played to its end after that says it is back.
+void CuePlayer::played(QSoundEffect* effect, int index, qint64 ms)
+{
+    if (!m_sounding.removeOne(effect))
+        return;
+    effect->deleteLater();
+    if (ms < 0)
+        return;
+    if (ms < m_soundingMs[index] / 2)
+        silence(QStringLiteral("the sound output device has gone"));
+    else if (!m_silentFor.isEmpty())
+        heardAgain();
 }
 
 // A device plugged in or taken away: the cues follow the chosen device, or

@@ -12,7 +12,7 @@
 
 #include <QAudioDevice>
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -49,16 +49,19 @@ private:
     void outputsChanged();
     void silence(const QString& reason);
     void heardAgain();
+    QSoundEffect* arm(int index);
+    void playNow(int index);
+    void played(QSoundEffect* effect, int index, qint64 ms);
 
     float m_gain;
     QByteArray m_device;
     std::unique_ptr<QTemporaryDir> m_folder;
     QMediaDevices* m_devices = nullptr;
     std::array<QSoundEffect*, kCueCount> m_effects{};
-    // How long each cue sounds, and since when it plays. A cue that stops
-    // well before its end has lost its device: the sound server has gone.
+    // The sound effects playing a cue.
+    QList<QSoundEffect*> m_sounding;
+    // How long each cue sounds.
     std::array<qint64, kCueCount> m_soundingMs{};
-    std::array<QElapsedTimer, kCueCount> m_playing{};
     // The device the cues are loaded on; null while they are silent.
     QAudioDevice m_loadedOn;
     int m_loaded = 0;
