@@ -42,7 +42,11 @@ SoundServer::SoundServer()
     qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        if (QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0)
+        QProcess ask;
+        ask.setStandardOutputFile(QProcess::nullDevice());
+        ask.setStandardErrorFile(QProcess::nullDevice());
+        ask.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        if (ask.waitForFinished(5000) && ask.exitStatus() == QProcess::NormalExit && ask.exitCode() == 0)
             return;
         QThread::msleep(50);
     }
