@@ -17,12 +17,14 @@
 #   7. the browser scoreboard: a judgement to the page showing it with 1 and 50
 #      pages in headless Chromium, the UI thread's cost of publishing a change,
 #      and the memory of 200 idle pages.
+#   8. the room's cues: a Correct's click to the cue's first sample at a sound
+#      server of the bench's own, and the UI thread's cost of a cue.
 set -eu
 cd "$(dirname "$0")"
 
 # Chromium, driven through chromedriver by Python's selenium, for the browser scoreboard's pages;
 # Xvfb and xcb for the start-up's first map on an X server.
-tools/install-deps.sh libbenchmark-dev libxcb1-dev pkg-config xvfb python3 chromium chromium-driver python3-selenium
+tools/install-deps.sh libbenchmark-dev libxcb1-dev pkg-config xvfb python3 chromium chromium-driver python3-selenium pulseaudio pulseaudio-utils
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANDREL_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
 
@@ -47,3 +49,6 @@ build-bench/bench/bench_journal
 echo
 echo "== 7. Browser scoreboard"
 build-bench/bench/bench_scoreboard
+echo
+echo "== 8. Sound"
+build-bench/bench/bench_sound

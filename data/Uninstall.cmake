@@ -32,6 +32,7 @@ endforeach()
 file(GLOB icons "${DATADIR}/icons/hicolor/*/apps/quandrel.png")
 set(removed 0)
 foreach(installed "${BINDIR}/quandrel" "${LIBDIR}/quandrel/libquandrel_web.so"
+        "${LIBDIR}/quandrel/libquandrel_sound.so"
         "${DATADIR}/applications/quandrel.desktop" ${icons}
         "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/quandrel.1.gz"
         "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz")

@@ -48,6 +48,7 @@ QStringList installedFiles()
 {
     QStringList files{QStringLiteral("bin/quandrel"),
                       QStringLiteral(QUANDREL_WEB_INSTALLED),
+                      QStringLiteral(QUANDREL_SOUND_INSTALLED),
                       QStringLiteral("share/applications/quandrel.desktop"),
                       QStringLiteral("share/metainfo/org.quandrel.Quandrel.metainfo.xml"),
                       QStringLiteral("share/man/man1/quandrel.1.gz"),

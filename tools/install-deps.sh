@@ -4,7 +4,8 @@
 set -eu
 
 # qt6-httpserver-dev and qt6-websockets-dev: the browser scoreboard's server.
-packages="cmake g++ make qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libgl-dev fonts-liberation2 fonts-dejavu-core $*"
+# qt6-multimedia-dev: the room's cues (Qt Multimedia, which plays them through the sound server).
+packages="cmake g++ make qt6-base-dev qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev libgl-dev fonts-liberation2 fonts-dejavu-core $*"
 
 missing=""
 for package in $packages; do

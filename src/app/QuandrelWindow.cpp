@@ -5,6 +5,7 @@
 #include "app/ActivationWatch.h"
 #include "app/FirstFrame.h"
 #include "app/QuitOnSignal.h"
+#include "app/SoundStart.h"
 #include "console/ConsoleView.h"
 #include "show/Show.h"
 #include "display/AboutAndExit.h"
@@ -60,6 +61,8 @@ QuandrelWindow::QuandrelWindow(Show& show)
     // For screen readers: what changed, and the focus back on a control after a dialog.
     new ShowAnnouncer(m_ui, show.feed(), this);
     new FocusAfterDialogs(this, m_ui);
+    // The room's cues, once the first frame is up.
+    new SoundStart(this, m_ui.statistics, m_ui.audiencedisplay, show.feed(), [&show] { return show.snapshot(); });
     show.run(OnWindowLoad);
     // Only the copy that holds the data folder's lock keeps the journal
     // there; it begins once the roster is first listed.

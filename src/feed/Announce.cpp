@@ -8,6 +8,7 @@ void Announce(ShowContext& ctx, AnnouncementKind kind, const QString& text, cons
               MessageIcon icon)
 {
     ctx.progress.announcement = {kind, text};
+    ctx.feed.announced();
     ctx.feed.publish(ctx);
     ctx.messages.ShowMessage(text, title, icon);
 }

@@ -30,3 +30,13 @@ void ShowFeed::publishSettled(const ShowContext& ctx)
     publish(ctx);
     emit settled();
 }
+
+ShowEvent ShowFeed::beginEvent(ShowEventKind kind, ShowHandler handler)
+{
+    return std::exchange(m_event, ShowEvent{kind, handler, ++m_events, 0});
+}
+
+void ShowFeed::endEvent(const ShowEvent& outer)
+{
+    m_event = outer;
+}

@@ -9,6 +9,7 @@
 
 #include "board/Board.h"
 #include "board/BoardChanges.h"
+#include "feed/ShowEvent.h"
 #include "feed/ShowSnapshot.h"
 
 #include <QObject>
@@ -29,6 +30,16 @@ public:
     // How many snapshots have been sent.
     quint64 published() const { return m_published; }
 
+    // The event the show is handling, for whoever hears its snapshots.
+    const ShowEvent& event() const { return m_event; }
+    // The show begins an event, numbered after the last; returns the one it
+    // interrupts (a clock tick while a message box waits), which `endEvent`
+    // puts back.
+    ShowEvent beginEvent(ShowEventKind kind, ShowHandler handler = nullptr);
+    void endEvent(const ShowEvent& outer);
+    // An announcement to the room has been made in the event.
+    void announced() { ++m_event.announcements; }
+
 signals:
     // The board and what has just changed on it.
     void boardChanged(const Board& board, const BoardChanges& changes);
@@ -39,6 +50,8 @@ signals:
 
 private:
     quint64 m_published = 0;
+    ShowEvent m_event;
+    quint64 m_events = 0;
     // What changed on the board since the last snapshot, shown or not.
     BoardChanges m_sinceSnapshot;
 };

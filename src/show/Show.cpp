@@ -8,6 +8,7 @@
 #include "screen/HandlerAbandon.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 Show::Show(MessageSeam& messages, const QString& rosterPath, QObject* parent)
@@ -34,23 +35,32 @@ Show::~Show() = default;
 
 // Each event may be abandoned at a box when the program is asked to quit; it
 // is then never published as over.
+// The feed tells its listeners which event each snapshot comes of.
 void Show::run(ShowHandler handler)
 {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Handler, handler)] {
+        m_feed.endEvent(outer);
+    });
     HandlerAbandon::Run([this, handler] { RunHandler(m_context, handler); });
 }
 
 void Show::judge(ShowHandler handler, const QString& judgement)
 {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Judgement, handler)] {
+        m_feed.endEvent(outer);
+    });
     HandlerAbandon::Run([&] { RunHandler(m_context, [&] { m_history.judge(handler, judgement); }); });
 }
 
 void Show::undo()
 {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Undo)] { m_feed.endEvent(outer); });
     HandlerAbandon::Run([this] { RunHandler(m_context, [this] { m_history.undo(); }); });
 }
 
 void Show::redo()
 {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Redo)] { m_feed.endEvent(outer); });
     HandlerAbandon::Run([this] { RunHandler(m_context, [this] { m_history.redo(); }); });
 }
 
