@@ -15,6 +15,7 @@
 #   7. the browser scoreboard: a judgement to the page showing it with 1 and 50
 #      pages in headless Chromium, the UI thread's cost of publishing a change,
 #      and the memory of 200 idle pages.
+#   8. the zoom: a judgement's handler time at 300 % beside 100 %.
 set -eu
 cd "$(dirname "$0")"
 
@@ -44,3 +45,6 @@ build-bench/bench/bench_journal
 echo
 echo "== 7. Browser scoreboard"
 build-bench/bench/bench_scoreboard
+echo
+echo "== 8. Zoom"
+build-bench/bench/bench_zoom
