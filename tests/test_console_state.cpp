@@ -1,13 +1,15 @@
 // What the console tells the quiz master at a glance: the clock's pause and
 // the last Undo or Redo, found as a screen reader finds them; access keys that
-// type nothing; the two statistics tables keeping every figure under its
+// type nothing, and Alt+T as the key sheet tells it; the two statistics tables keeping every figure under its
 // heading whatever the name, with the weakest and the strongest rows marked;
 // no table left over for a roster that has gone; and the audience display
 // opening beside the console on one screen.
 #include "audience/AudiencePlacement.h"
 #include "console/UndoNote.h"
+#include <QSignalSpy>
 #include "controls/PanelFont.h"
 #include "controls/TextPanel.h"
+#include "dialogs/ShortcutSheet.h"
 #include "support/ShowFixture.h"
 
 #include <QAccessible>
@@ -56,6 +58,7 @@ private slots:
     void undoNoteSaysWhatWasTakenBack();
     void hiddenOrGreyedAccessKeysTypeNothing_data();
     void hiddenOrGreyedAccessKeysTypeNothing();
+    void sharedAltTReachesWhatTheSheetSays();
     void tablesKeepTheirColumns_data();
     void tablesKeepTheirColumns();
     void namesThatFitAreLeftAlone();
@@ -149,6 +152,42 @@ void ConsoleStateTest::hiddenOrGreyedAccessKeysTypeNothing()
     // Plain letters still type.
     QTest::keyClick(typed, Qt::Key_5);
     QCOMPARE(typed->text(), QStringLiteral("305"));
+}
+
+void ConsoleStateTest::sharedAltTReachesWhatTheSheetSays()
+{
+    ShowFixture show(CrLfLines({"Dee", "Raj"}));
+    show.show();
+    QSignalSpy total(show.ui().Command3, &QPushButton::clicked);
+    QSignalSpy stop(show.ui().cmdstop, &QPushButton::clicked);
+    // Before the first round Stop is greyed: Alt+T is Total's alone.
+    show.ui().txttime->setFocus();
+    QTest::keyClick(show.ui().txttime, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(total.count(), 1);
+    QCOMPARE(show.ui().txttime->text(), QStringLiteral("180"));
+    // Once both are usable the key presses neither: it moves the focus
+    // between them, and Space presses the one that has it.
+    show.ui().cmdStart->click();
+    show.ui().Text1->setFocus();
+    QTest::keyClick(show.ui().Text1, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), show.ui().cmdstop);
+    QTest::keyClick(show.ui().cmdstop, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), show.ui().Command3);
+    QTest::qWait(300);
+    QCOMPARE(total.count(), 1);
+    QCOMPARE(stop.count(), 0);
+    QVERIFY(!show.ui().cmdStart->isEnabled());
+
+    // The F1 sheet says so, with the keys no item or button shows.
+    show.ui().shortcuts->trigger();
+    ShortcutSheet* sheet = show.window().shortcutSheet();
+    QTRY_VERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->notes()->accessibleName(), QStringLiteral("notes on keys"));
+    const QString notes = sheet->notes()->text();
+    for (const char* said : {"Alt+T presses Total", "moves the focus between Stop and Total", "F11", "Esc",
+                             "double-click", "Ctrl+A is Add Player", "Zoom In"})
+        QVERIFY2(notes.contains(QLatin1String(said)), said);
+    sheet->close();
 }
 
 void ConsoleStateTest::tablesKeepTheirColumns_data()

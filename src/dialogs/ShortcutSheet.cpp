@@ -40,7 +40,9 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     m_notes->setTextFormat(Qt::PlainText);
     m_notes->setWordWrap(true);
     m_notes->setText(QStringList{
-        tr("Alt+T presses Stop while a round runs; between rounds, with Stop greyed, it presses Total."),
+        tr("Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T "
+           "presses Total; from then on it moves the focus between Stop and Total, and Space presses the one "
+           "that has it."),
         tr("An Alt key whose button is hidden or greyed does nothing, and types nothing into a box."),
         tr("Ctrl+A is Add Player, also in the player box and the time box: it does not select their text."),
         tr("Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. "
