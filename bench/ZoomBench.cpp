@@ -2,7 +2,8 @@
 // display is chosen) with 20 players and the statistics panel on: Correct,
 // Wrong and Bank as their buttons run them (the handler, the round's history
 // and the feed, which draws the board on the window) at 100 % and at 300 %,
-// in alternating blocks, with the repaint that follows each timed apart.
+// in alternating blocks, with the repaint that follows each timed apart;
+// headless on a 3840 x 2160 screen, where the whole layout shows at 300 %.
 // Goal: the median at 300 % no more than 0.1 ms above the median at 100 %.
 #include "BenchShow.h"
 #include "Median.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,6 +56,17 @@ int main(int argc, char** argv)
     // Settings of its own: the zoom chosen here is not the quiz master's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Headless, a screen large enough for the whole layout at 300 %, so
+    // that every control is drawn at both sizes.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString screens = config.filePath(QStringLiteral("screens.json"));
+        QFile json(screens);
+        if (!json.open(QIODevice::WriteOnly)
+            || json.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160}]})") < 0)
+            return 1;
+        json.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
     BenchShow show;
