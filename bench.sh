@@ -19,6 +19,7 @@
 #      and the memory of 200 idle pages.
 #   8. the room's cues: a Correct's click to the cue's first sample at a sound
 #      server of the bench's own, and the UI thread's cost of a cue.
+#   9. the zoom: a judgement's handler time at 300 % beside 100 %.
 set -eu
 cd "$(dirname "$0")"
 
@@ -52,3 +53,6 @@ build-bench/bench/bench_scoreboard
 echo
 echo "== 8. Sound"
 build-bench/bench/bench_sound
+echo
+echo "== 9. Zoom"
+build-bench/bench/bench_zoom

@@ -7,7 +7,11 @@
 #   ./run.sh --uninstall [PREFIX]   remove what --install put under PREFIX; the
 #                                   roster and saved player lists stay
 set -eu
+# The program starts in the folder run.sh was called from, so that its Save
+# and Load dialogs open there; the build happens in the source folder.
+caller="$(pwd)"
 cd "$(dirname "$0")"
+source="$(pwd)"
 
 mode="${1:-}"
 prefix="${2:-$HOME/.local}"
@@ -57,6 +61,8 @@ if [ "$mode" = --install ]; then
   as_owner cmake --install build --prefix "$prefix"
   refresh_desktop
   echo "Installed under $prefix: find The Quandrel among the desktop's games, or run $prefix/bin/quandrel"
+  cd "$caller"
   exec "$prefix/bin/quandrel"
 fi
-exec build/src/quandrel
+cd "$caller"
+exec "$source/build/src/quandrel"

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -99,6 +100,8 @@ private slots:
     void initTestCase() { m_documents = UseDocumentsFolder(m_home.filePath(QStringLiteral("Documents"))); }
     void pictureShowsEveryRoundAndPlayer_data();
     void pictureShowsEveryRoundAndPlayer();
+    void playersWithTheSameFiguresStayVisible();
+    void tableColumnsFitTheirHeadings();
     void windowFollowsTheRecordWithTheSameFigures();
     void saveImageWritesThePicture();
     void goesWithTheMainWindow();
@@ -165,6 +168,54 @@ void EveningChartTest::pictureShowsEveryRoundAndPlayer()
     QCOMPARE(series.players[1].label, QStringLiteral("Bea"));
     QVERIFY(series.players[1].votedOff && series.players[3].votedOff);
     QVERIFY(!series.players[0].votedOff && !series.players[4].votedOff);
+}
+
+void EveningChartTest::playersWithTheSameFiguresStayVisible()
+{
+    // Three players level in both rounds, a fourth apart.
+    const EveningSeries series = SeriesOf(
+        {{chartRound(1, 0, {strengthOf("Ann", 0), strengthOf("Bea", 0), strengthOf("Cal", 0), strengthOf("Dan", 2)}),
+          chartRound(2, 0, {strengthOf("Ann", 1), strengthOf("Bea", 1), strengthOf("Cal", 1), strengthOf("Dan", 1.5f)})}});
+    const QSize size(960, 720);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const EveningChartDrawing drawing(series, QRectF(QPointF(0, 0), QSizeF(size)));
+    {
+        QPainter painter(&image);
+        drawing.paint(painter);
+    }
+    for (int round = 0; round < 2; ++round) {
+        QList<QPointF> marks;
+        for (int player = 0; player < 3; ++player) {
+            const QPointF at = *drawing.strengthPoint(player, round);
+            for (const QPointF& other : marks)
+                QVERIFY(std::abs(other.x() - at.x()) >= 6);
+            marks.append(at);
+            QVERIFY2(colourNear(image, at, EveningChartDrawing::playerColour(player)),
+                     qPrintable(QStringLiteral("%1 in round %2").arg(series.players[player].label).arg(round + 1)));
+        }
+        // Level marks stand about the round's place: the middle one on it.
+        QCOMPARE(marks[1].x(), drawing.strengthPoint(3, round)->x());
+        QVERIFY(drawing.strengthPlot().contains(marks[0]) && drawing.strengthPlot().contains(marks[2]));
+    }
+}
+
+void EveningChartTest::tableColumnsFitTheirHeadings()
+{
+    ShowFixture show(CrLfLines({"Dee", "Bartholomew Fitzgerald", "Lou"}));
+    show.show();
+    playAndStop(show, "c");
+    show.ui().eveningchart->trigger();
+    EveningChartWindow* chart = show.window().eveningChart();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto* table = chart->findChild<QTableWidget*>(QStringLiteral("eveningtable"));
+    QVERIFY(table->columnCount() == 6);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(table->columnWidth(column) >= table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 8,
+                 qPrintable(heading));
+    }
+    chart->close();
 }
 
 void EveningChartTest::windowFollowsTheRecordWithTheSameFigures()

@@ -32,6 +32,8 @@
 #include "console/HistoryItems.h"
 #include "console/MainLayout.h"
 #include "console/MenuShortcutGuard.h"
+#include "console/ConsoleZoom.h"
+#include "console/UndoNote.h"
 #include "dialogs/SaveFileChoice.h"
 #include "dialogs/ShortcutSheet.h"
 #include "access/ShowAnnouncer.h"
@@ -54,6 +56,8 @@ QuandrelWindow::QuandrelWindow(Show& show)
     show.setWindowRequests({[this] { m_lists.openSaveForm(); }, [this] { m_lists.openLoadForm(); },
                             [this] { close(); }});
     new MenuShortcutGuard(this);
+    new UndoNote(m_ui.undonote, show.history());
+    m_zoom = new ConsoleZoom(m_ui);
     m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, show.feed(), [&show] { return show.snapshot(); });
     m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, show.feed(), [&show] { return show.snapshot(); });
     m_activation = new ActivationWatch(this, [&show] { show.run(OnWindowActivate); });

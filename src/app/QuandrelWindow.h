@@ -12,6 +12,7 @@ class ActivationWatch;
 class AudienceSwitch;
 class BrowserScoreboard;
 class ConsoleView;
+class ConsoleZoom;
 class EveningChartWindow;
 class EveningRecorder;
 class RoundHistory;
@@ -47,6 +48,7 @@ public:
     // The Evening Chart window, once it has been opened.
     EveningChartWindow* eveningChart() const { return m_eveningChart; }
     RoundHistory& history();
+    ConsoleZoom& zoom() { return *m_zoom; }
     // The Keyboard Shortcuts window; null until F1 first opens it.
     ShortcutSheet* shortcutSheet() const { return m_shortcutSheet; }
     // The show's journal; null unless this copy holds the data folder's lock.
@@ -67,6 +69,7 @@ private:
     MainControls m_ui;
     ListDialogs m_lists;
     ConsoleView* m_view = nullptr;
+    ConsoleZoom* m_zoom = nullptr;
     EveningChartWindow* m_eveningChart = nullptr;
     ShortcutSheet* m_shortcutSheet = nullptr;
     ActivationWatch* m_activation = nullptr;

@@ -53,7 +53,8 @@ AudienceDisplay::~AudienceDisplay() = default;
 void AudienceDisplay::open()
 {
     const AudienceOpening opening =
-        ChooseAudienceOpening(ReadAudiencePlace(), m_mainWindow ? m_mainWindow->screen() : nullptr);
+        ChooseAudienceOpening(ReadAudiencePlace(), m_mainWindow ? m_mainWindow->screen() : nullptr,
+                              ControlsArea(m_mainWindow));
     m_windowed = opening.windowed;
     showOn(opening.screen, opening.fullScreen);
 }

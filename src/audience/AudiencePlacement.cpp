@@ -4,6 +4,7 @@
 #include "files/ProgramSettings.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -47,7 +48,8 @@ QRect DefaultWindowedPlace(const QScreen* screen)
     return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
 }
 
-AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved, QScreen* mainScreen)
+AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved, QScreen* mainScreen,
+                                      const QRect& keepClear)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (!mainScreen)
@@ -58,7 +60,44 @@ AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved,
     for (QScreen* screen : screens)
         if (screen != mainScreen)
             return {screen, DefaultWindowedPlace(screen), true};
-    return {mainScreen, DefaultWindowedPlace(mainScreen), false};
+    return {mainScreen, keepClear.isEmpty() ? DefaultWindowedPlace(mainScreen) : PlaceBeside(mainScreen, keepClear),
+            false};
+}
+
+QRect PlaceBeside(const QScreen* screen, const QRect& keepClear)
+{
+    const QRect area = screen->availableGeometry();
+    const QRect clear = keepClear.intersected(area);
+    if (clear.isEmpty())
+        return DefaultWindowedPlace(screen);
+    // The room to the right of the controls, and the room below them.
+    const QRect right(QPoint(clear.right() + 1, area.top()), area.bottomRight());
+    const QRect below(QPoint(area.left(), clear.bottom() + 1), area.bottomRight());
+    QRect best;
+    for (const QRect& room : {right, below}) {
+        if (room.isEmpty())
+            continue;
+        const QSize size = QSize(16, 9).scaled(room.size().boundedTo(QSize(1280, 720)), Qt::KeepAspectRatio);
+        if (size.width() * size.height() > best.width() * best.height())
+            best = QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    }
+    if (best.width() < 320)
+        return DefaultWindowedPlace(screen);
+    return best;
+}
+
+QRect ControlsArea(const QWidget* window)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    if (!main || !main->centralWidget() || !main->isVisible())
+        return QRect();
+    const QWidget* surface = main->centralWidget();
+    // Hidden controls too: they show as the show goes on.
+    QRect laidOut;
+    for (const QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        laidOut |= control->geometry();
+    const QRect shown = laidOut.intersected(surface->rect());
+    return shown.isEmpty() ? QRect() : QRect(surface->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 std::optional<AudiencePlace> ReadAudiencePlace()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QScreen;
+class QWidget;
 
 struct AudiencePlace {
     QString screenName;
@@ -27,7 +28,19 @@ struct AudienceOpening {
     bool fullScreen = false;
 };
 
-AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved, QScreen* mainScreen);
+// `keepClear` is where the main window's controls stand on the screen: with
+// one screen the display opens beside them, covering none of them.
+AudienceOpening ChooseAudienceOpening(const std::optional<AudiencePlace>& saved, QScreen* mainScreen,
+                                      const QRect& keepClear = QRect());
+
+// The largest 16:9 window, at most 1280 x 720, in the screen's free area
+// beside (right of or below) `keepClear`; with no room for one 320 pixels
+// wide, the default place.
+QRect PlaceBeside(const QScreen* screen, const QRect& keepClear);
+
+// Where a main window's controls stand on the screen: its central widget's
+// children, shown or not, in global coordinates; empty for any other window.
+QRect ControlsArea(const QWidget* window);
 
 // An ordinary window in the middle of the screen's free area: 16:9, at most
 // 1280 x 720 and two thirds of the area.

@@ -207,7 +207,20 @@ std::optional<QPointF> EveningChartDrawing::strengthPoint(int player, int round)
     const std::optional<float>& strength = m_series.players[player].strengths[round];
     if (!strength)
         return std::nullopt;
-    return QPointF(roundX(m_strengthPlot, round), strengthY(double(*strength)));
+    // Players with the same figure in a round stand side by side, centred
+    // on the round, so that no mark hides another.
+    int alike = 0;
+    int before = 0;
+    for (int other = 0; other < m_series.players.size(); ++other)
+        if (m_series.players[other].strengths[round] == strength) {
+            ++alike;
+            if (other < player)
+                ++before;
+        }
+    const double slot = m_strengthPlot.width() / double(std::max<qsizetype>(m_series.roundCount(), 1));
+    const double spacing = std::min(std::max(3.0, m_line * 0.3) * 2.6, slot * 0.8 / std::max(alike, 1));
+    const double offset = (before - (alike - 1) / 2.0) * spacing;
+    return QPointF(roundX(m_strengthPlot, round) + offset, strengthY(double(*strength)));
 }
 
 void EveningChartDrawing::paint(QPainter& painter) const

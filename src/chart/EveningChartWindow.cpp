@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QImageWriter>
 #include <QPushButton>
 #include <QSplitter>
@@ -120,6 +121,12 @@ void EveningChartWindow::fillTable()
         }
     }
     m_table->resizeColumnsToContents();
+    // Every heading whole, a name's too, with room either side.
+    QHeaderView* header = m_table->horizontalHeader();
+    const int room = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int column = 0; column < headings.size(); ++column)
+        header->resizeSection(column, std::max(header->sectionSize(column),
+                                               header->fontMetrics().horizontalAdvance(headings[column]) + room));
 }
 
 void EveningChartWindow::askAndSaveImage()

@@ -63,6 +63,9 @@ void ConsoleView::draw(const Board& board, const BoardChanges& changes)
     for (int which = 0; which < kPanelCount; ++which)
         if (changes.panel(Panel(which)))
             drawPanel(*panels[which], board.panels[which]);
+    for (Panel table : {Panel::roster, Panel::statistics})
+        if (changes.panel(table))
+            markTable(*panels[int(table)]);
     if (changes.playerBox)
         drawBox(Box::player, board.playerBox);
     if (changes.timeBox)
@@ -122,6 +125,7 @@ void ConsoleView::drawClock(const Board& board)
 {
     m_ui.pauseclock->setEnabled(board.clockRunning);
     m_ui.pauseclock->setChecked(board.clockPaused);
+    m_ui.pausemark->setVisible(board.clockPaused);
     if (board.lastSeconds == m_lastSeconds)
         return;
     m_lastSeconds = board.lastSeconds;
@@ -134,4 +138,43 @@ void ConsoleView::drawClock(const Board& board)
     }
     // An empty palette gives the box its own colours back.
     m_ui.txttime->setPalette(colours);
+}
+
+// In a statistics table, the row of the player with the lowest link strength
+// is painted red and that of the strongest green, each the first on the
+// roster among equals, as the verdict counts them; from the figures printed.
+void ConsoleView::markTable(TextPanel& panel)
+{
+    constexpr qsizetype kFirstRow = 3; // after the heading, the rule and an empty line
+    constexpr qsizetype kColumns = 5;
+    const QList<PanelLine>& lines = panel.lines();
+    QHash<qsizetype, QColor> marks;
+    if (lines.size() > kFirstRow && lines[0].items.size() == kColumns
+        && lines[0].items[0] == QLatin1String("Player")) {
+        qsizetype lowest = -1;
+        qsizetype strongest = -1;
+        float low = 0;
+        float high = 0;
+        for (qsizetype row = kFirstRow; row < lines.size(); ++row) {
+            if (lines[row].items.size() != kColumns)
+                continue;
+            bool figure = false;
+            const float strength = lines[row].items[kColumns - 1].trimmed().toFloat(&figure);
+            if (!figure)
+                continue;
+            if (lowest < 0 || strength < low) {
+                lowest = row;
+                low = strength;
+            }
+            if (strongest < 0 || strength > high) {
+                strongest = row;
+                high = strength;
+            }
+        }
+        if (strongest >= 0)
+            marks.insert(strongest, QColor(0, 112, 0));
+        if (lowest >= 0)
+            marks.insert(lowest, QColor(192, 0, 0));
+    }
+    panel.setLineColours(marks);
 }

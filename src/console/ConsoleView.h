@@ -30,6 +30,7 @@ private:
     void drawPanel(TextPanel& panel, const PanelPrint& print);
     void drawBox(Box box, const QString& text);
     void drawClock(const Board& board);
+    void markTable(TextPanel& panel);
 
     MainControls& m_ui;
     bool m_lastSeconds = false;

@@ -47,6 +47,8 @@ struct MainControls {
     QLabel* imgLogo = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Labelbank = nullptr;
+    QLabel* pausemark = nullptr; // "clock paused", beside the time box while the clock stands paused
+    QLabel* undonote = nullptr;  // "undo note": what Undo or Redo just did, for a few seconds
 
     QMenu* people = nullptr;
     QMenu* saved = nullptr;
@@ -64,6 +66,10 @@ struct MainControls {
     QAction* eveningchart = nullptr;
     QAction* browserscoreboard = nullptr; // Browser Scoreboard...
     QAction* audiencedisplay = nullptr;
+    QAction* zoomin = nullptr;
+    QAction* zoomout = nullptr;
+    QAction* actualsize = nullptr;
+    QAction* fittowindow = nullptr;
     QAction* About = nullptr;
 
     // The Round menu, between Saved and View.

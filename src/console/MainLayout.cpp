@@ -12,6 +12,7 @@
 #include "controls/TextPanel.h"
 #include "controls/Twips.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ namespace {
 constexpr double kDefaultPoints = 8.25;
 constexpr double kLargePoints = 13.5;
 constexpr double kLabelPoints = 12;
+constexpr double kPausePoints = 21;
 
 QPushButton* button(QWidget* surface, const char* name, const QString& caption, QRect rect,
                     bool enabled = true)
@@ -164,6 +166,24 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Command3 = button(surface, "Command3", QStringLiteral("&Total"), TwipRect(1320, 6480, 735, 615));
     ui.piclevel = panel(surface, "piclevel", QStringLiteral("marker panel"), TwipRect(1200, 120, 495, 6375),
                         kLargePoints);
+    ui.picresult->setKeepsColumns(true);
+    ui.picOngoing->setKeepsColumns(true);
+
+    // Shown by the console view while the clock stands paused, and after Undo or Redo.
+    ui.pausemark = label(surface, "pausemark", QCoreApplication::translate("MainLayout", "PAUSED"),
+                         TwipRect(6480, 6120, 2340, 720), QColor(192, 0, 0));
+    ui.pausemark->setFont(PanelFont(kPausePoints));
+    ui.pausemark->setAccessibleName(QStringLiteral("clock paused"));
+    ui.pausemark->setAlignment(Qt::AlignCenter);
+    ui.pausemark->hide();
+    ui.undonote = label(surface, "undonote", QString(), TwipRect(2040, 4200, 4215, 495));
+    ui.undonote->setAccessibleName(QStringLiteral("undo note"));
+    ui.undonote->setAlignment(Qt::AlignCenter);
+    ui.undonote->setAutoFillBackground(true);
+    QPalette noteColours = ui.undonote->palette();
+    noteColours.setColor(QPalette::Window, QColor(255, 244, 190));
+    ui.undonote->setPalette(noteColours);
+    ui.undonote->hide();
 
     // Keyboard order; frames, labels and pictures take no focus.
     const QList<QWidget*> order = {ui.Text1, ui.cmdStart, ui.cmdExit, ui.picbox, ui.picBank,

@@ -2,6 +2,7 @@
 #include "console/MainMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
@@ -87,6 +88,15 @@ void BuildMainMenu(QMainWindow* window, MainControls& ui)
     ui.statistics->addSeparator();
     ui.eveningchart = item(ui.statistics, "eveningchart", QStringLiteral("Evening Chart"));
     ui.browserscoreboard = item(ui.statistics, "browserscoreboard", QStringLiteral("Browser Scoreboard..."));
+    ui.statistics->addSeparator();
+    ui.zoomin = item(ui.statistics, "zoomin", QCoreApplication::translate("MainMenu", "Zoom In"));
+    ui.zoomin->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ui.zoomout = item(ui.statistics, "zoomout", QCoreApplication::translate("MainMenu", "Zoom Out"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ui.actualsize = item(ui.statistics, "actualsize", QCoreApplication::translate("MainMenu", "Actual Size"),
+                         QKeySequence(Qt::CTRL | Qt::Key_0));
+    ui.fittowindow = item(ui.statistics, "fittowindow", QCoreApplication::translate("MainMenu", "Fit to Window"),
+                          QKeySequence(), true);
     ui.statistics->addSeparator();
     ui.audiencedisplay = item(ui.statistics, "audiencedisplay", QStringLiteral("Audience Display"),
                               QKeySequence(Qt::CTRL | Qt::Key_D), true);

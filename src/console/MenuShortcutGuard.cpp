@@ -1,4 +1,5 @@
-// Lets the menu shortcuts of a window win over a text box's own use of the same keys.
+// Lets the menu shortcuts of a window win over a text box's own use of the same
+// keys, and keeps access keys from typing into a text box.
 #include "console/MenuShortcutGuard.h"
 
 #include <QAction>
@@ -28,6 +29,14 @@ bool MenuShortcutGuard::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // An access key (Alt and a letter) that reaches a text box has no
+        // button shown and enabled to press: it types nothing either.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (held == Qt::AltModifier && !key->text().isEmpty())
+            return true;
     }
     return QObject::eventFilter(watched, event);
 }

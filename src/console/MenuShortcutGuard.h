@@ -1,5 +1,7 @@
 // Lets the menu shortcuts of a window win over a text box's own use of the same
-// keys (Ctrl+A would otherwise select the text instead of adding a player).
+// keys (Ctrl+A would otherwise select the text instead of adding a player), and
+// keeps an access key whose button is hidden or disabled (Alt+C between rounds)
+// from typing its letter into a text box.
 #pragma once
 
 #include <QObject>

@@ -18,9 +18,27 @@ bool ScreenArtwork::isDrawn() const
 void ScreenArtwork::draw()
 {
     const qreal ratio = m_label->devicePixelRatioF();
-    if (isDrawn() && qFuzzyCompare(m_label->pixmap().devicePixelRatio(), ratio))
+    if (isDrawn() && qFuzzyCompare(m_label->pixmap().devicePixelRatio(), ratio)
+        && qFuzzyCompare(m_drawnZoom, m_zoom))
         return;
-    m_label->setPixmap(m_drawing(ratio));
+    m_drawnZoom = m_zoom;
+    if (m_zoom == 1.0) {
+        m_label->setPixmap(m_drawing(ratio));
+        return;
+    }
+    // Drawn with as many pixels as the zoomed picture covers, so it stays sharp.
+    QPixmap zoomed = m_drawing(ratio * m_zoom);
+    zoomed.setDevicePixelRatio(ratio);
+    m_label->setPixmap(zoomed);
+}
+
+void ScreenArtwork::setZoom(qreal zoom)
+{
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    if (isDrawn())
+        draw();
 }
 
 bool ScreenArtwork::eventFilter(QObject* watched, QEvent* event)

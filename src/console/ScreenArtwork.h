@@ -20,6 +20,8 @@ public:
     // Draws the picture for the label's screen, unless it is drawn for it already.
     void draw();
     bool isDrawn() const;
+    // Draws it `zoom` times its size from now on (again, if drawn already).
+    void setZoom(qreal zoom);
     QLabel* label() const { return m_label; }
 
 protected:
@@ -28,4 +30,6 @@ protected:
 private:
     QLabel* m_label;
     Drawing m_drawing;
+    qreal m_zoom = 1.0;
+    qreal m_drawnZoom = 1.0;
 };

@@ -12,9 +12,12 @@ struct PanelLine {
     QStringList items;
     QList<int> zones; // print zone of each item, 0 first
     QList<int> lefts; // left edge of each item, in pixels inside the panel
+    // The items as painted, where a table shortened one to keep its row's
+    // figures under their headings; empty when painted as printed.
+    QStringList drawn;
     double pointSize = 0;
     bool bold = false;
-    int top = 0;      // pixels from the top inside the panel
+    int top = 0;      // pixels from the top inside the panel, at actual size
     int height = 0;
 
     // The line as text: each item starts at 14 columns per print zone, with at

@@ -12,6 +12,8 @@
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
 // No panel shows more than this many characters of one item; longer items are
@@ -28,13 +30,6 @@ constexpr int kInkOverflow = 2;
 // roster panel and the statistics panel.
 constexpr int kScrollBarWidth = 14;
 
-// Where a line's letters may be painted, inside the panel's contents, with the
-// lines scrolled up by `scrolled` pixels.
-QRect inkBand(const QRect& inside, const PanelLine& line, int scrolled)
-{
-    return QRect(inside.left(), inside.top() + line.top - scrolled - kInkOverflow, inside.width(),
-                 line.height + 2 * kInkOverflow);
-}
 
 int itemWidth(const PanelFace& face, const QString& text)
 {
@@ -45,6 +40,42 @@ int itemWidth(const PanelFace& face, const QString& text)
 }
 
 } // namespace
+
+// Inside the panel's contents, with the lines scrolled up by `scrolled` pixels.
+QRect TextPanel::inkBand(const PanelLine& line, int scrolled) const
+{
+    const QRect inside = contentsRect();
+    const int top = line.top - scrolled - kInkOverflow;
+    const int bottom = top + line.height + 2 * kInkOverflow;
+    if (m_zoom == 1.0)
+        return QRect(inside.left(), inside.top() + top, inside.width(), bottom - top);
+    const int zoomedTop = int(std::floor(top * m_zoom));
+    const int zoomedBottom = int(std::ceil(bottom * m_zoom));
+    return QRect(inside.left(), inside.top() + zoomedTop, inside.width(), zoomedBottom - zoomedTop);
+}
+
+int TextPanel::visibleHeight() const
+{
+    const int height = contentsRect().height();
+    return m_zoom == 1.0 ? height : int(height / m_zoom);
+}
+
+void TextPanel::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    fitScrollBar();
+    update();
+}
+
+void TextPanel::setLineColours(const QHash<qsizetype, QColor>& colours)
+{
+    if (colours == m_lineColours)
+        return;
+    m_lineColours = colours;
+    update();
+}
 
 TextPanel::TextPanel(QWidget* parent) : QFrame(parent)
 {
@@ -80,23 +111,24 @@ int TextPanel::scrolledBy() const
 
 bool TextPanel::scrolls() const
 {
-    return m_scrollBar && m_nextTop > contentsRect().height();
+    return m_scrollBar && m_nextTop > visibleHeight();
 }
 
 void TextPanel::fitScrollBar()
 {
     if (!m_scrollBar)
         return;
-    const QRect inside = contentsRect();
-    const int overflow = m_nextTop - inside.height();
+    const int visible = visibleHeight();
+    const int overflow = m_nextTop - visible;
     if (overflow <= 0) {
         m_scrollBar->setValue(0);
         m_scrollBar->hide();
         return;
     }
-    m_scrollBar->setGeometry(geometry().right() + 1, geometry().top(), kScrollBarWidth, height());
+    m_scrollBar->setGeometry(geometry().right() + 1, geometry().top(), int(std::lround(kScrollBarWidth * m_zoom)),
+                             height());
     m_scrollBar->setRange(0, overflow);
-    m_scrollBar->setPageStep(inside.height());
+    m_scrollBar->setPageStep(visible);
     m_scrollBar->setSingleStep(m_lines.isEmpty() ? 1 : std::max(1, m_lines.first().height));
     // Shown with the panel, hidden with it.
     if (m_scrollBar->isHidden() != isHidden()) {
@@ -218,7 +250,7 @@ void TextPanel::updateBand(const PanelLine& line)
 {
     // An empty line draws nothing, and a line outside the shown part is not seen.
     const QRect inside = contentsRect();
-    const QRect band = inkBand(inside, line, scrolledBy());
+    const QRect band = inkBand(line, scrolledBy());
     if (!line.items.isEmpty() && band.intersects(inside))
         update(band.intersected(inside));
 }
@@ -252,8 +284,23 @@ void TextPanel::PrintLine(const QList<PanelItem>& items)
         line.lefts.append(left);
         // Only an item with another after it is measured: its width decides
         // where the next one starts.
-        if (i + 1 < items.size())
-            left = int(std::min<qint64>(qint64(left) + itemWidth(face, text), 1000000000));
+        if (i + 1 < items.size()) {
+            int width = itemWidth(face, text);
+            const qint64 nextZone = (qint64(line.zones.last()) + 1) * zoneWidth;
+            if (m_keepsColumns && zoneWidth > 0 && left + qint64(width) > nextZone) {
+                // A blank's width short of the next zone, as a fitting item leaves at least.
+                const int room = int(nextZone - left) - face.metrics.horizontalAdvance(u' ');
+                while (line.drawn.size() < i)
+                    line.drawn.append(items[line.drawn.size()].text);
+                line.drawn.append(face.metrics.elidedText(text.left(kLongItem), Qt::ElideRight, std::max(room, 0)));
+                width = face.textWidth(line.drawn.last());
+            } else if (!line.drawn.isEmpty()) {
+                line.drawn.append(text);
+            }
+            left = int(std::min<qint64>(qint64(left) + width, 1000000000));
+        } else if (!line.drawn.isEmpty()) {
+            line.drawn.append(text);
+        }
     }
     m_nextTop += line.height;
 
@@ -312,20 +359,30 @@ void TextPanel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = contentsRect();
     const int scrolled = scrolledBy();
+    const int visibleWidth = m_zoom == 1.0 ? area.width() : int(std::ceil(area.width() / m_zoom));
     painter.setClipRect(area.intersected(event->rect()));
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const PanelLine& line : m_lines) {
-        if (line.top - scrolled - kInkOverflow >= area.height())
+    // Lines are painted at actual size, scaled as a whole when zoomed.
+    painter.translate(area.topLeft());
+    if (m_zoom != 1.0)
+        painter.scale(m_zoom, m_zoom);
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (qsizetype index = 0; index < m_lines.size(); ++index) {
+        const PanelLine& line = m_lines[index];
+        if ((line.top - scrolled - kInkOverflow) * m_zoom >= area.height())
             break;
-        if (line.items.isEmpty() || !inkBand(area, line, scrolled).intersects(event->rect()))
+        if (line.items.isEmpty() || !inkBand(line, scrolled).intersects(event->rect()))
             continue;
         const PanelFace& face = CachedPanelFace(line.pointSize, line.bold);
         painter.setFont(face.font);
-        const int baseline = area.top() + line.top - scrolled + face.metrics.ascent();
-        for (qsizetype i = 0; i < line.items.size(); ++i)
-            if (line.lefts[i] < area.width())
-                painter.drawText(area.left() + line.lefts[i], baseline, line.items[i].left(kLongItem));
+        painter.setPen(m_lineColours.value(index, ink));
+        const int baseline = line.top - scrolled + face.metrics.ascent();
+        const QStringList& texts = line.drawn.isEmpty() ? line.items : line.drawn;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            if (line.lefts[i] < visibleWidth)
+                painter.drawText(line.lefts[i], baseline, texts[i].left(kLongItem));
     }
+    painter.resetTransform();
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

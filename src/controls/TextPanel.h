@@ -7,7 +7,9 @@
 #include "screen/PanelSurface.h"
 #include "controls/PanelLine.h"
 
+#include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -27,6 +29,18 @@ public:
     // Lines past the bottom edge can be scrolled to (the roster and the tables);
     // without, they are cut off there (the marker's hanging chain).
     void setScrollsWhenFull(bool scrolls);
+    // In a table panel, an item with another after it that would reach past
+    // the start of its next print zone is painted shortened with "…", so that
+    // the figures after it stay in their zones; the lines keep the whole text.
+    void setKeepsColumns(bool keeps) { m_keepsColumns = keeps; }
+    // Paints everything at `zoom` times its size: the lines, their zones and
+    // the scroll bar; the lines' places stay at actual size.
+    void setZoom(double zoom);
+    // Lines painted in a colour of their own (by index), the rest in the
+    // panel's text colour; what is printed stays as it is.
+    void setLineColours(const QHash<qsizetype, QColor>& colours);
+    const QHash<qsizetype, QColor>& lineColours() const { return m_lineColours; }
+    double zoom() const { return m_zoom; }
     // How far the lines are scrolled up, in pixels; 0 shows the first line at the top.
     int scrolledBy() const;
     // The scroll bar, standing beside the panel's right edge while the panel
@@ -57,6 +71,10 @@ private:
     void tellScreenReaders();
     void finishReprint();
     void updateBand(const PanelLine& line);
+    // Where a line's letters may be painted, in the panel's own pixels.
+    QRect inkBand(const PanelLine& line, int scrolled) const;
+    // The height of the contents, in the lines' actual-size pixels.
+    int visibleHeight() const;
 
     QList<PanelLine> m_lines;
     // Lines cleared during the current event that may still be on screen,
@@ -76,4 +94,7 @@ private:
     // starts at the top. The scroll bar is fitted once the event is over.
     qsizetype m_linesBeforeClear = 0;
     bool m_scrollWaits = false;
+    bool m_keepsColumns = false;
+    double m_zoom = 1.0;
+    QHash<qsizetype, QColor> m_lineColours;
 };

@@ -1,6 +1,8 @@
 // How screen readers see a text panel.
 #include "controls/TextPanelAccessible.h"
 
+#include <cmath>
+
 #include "controls/PanelFont.h"
 #include "controls/PanelReading.h"
 #include "controls/TextPanel.h"
@@ -169,8 +171,9 @@ QRect TextPanelAccessible::characterRect(int offset) const
     const PanelLine& line = shown->lines()[index];
     const QPair<int, int> span = columnSpan(line, offset - lineStart);
     const QPoint inside = shown->contentsRect().topLeft();
-    const QPoint topLeft(inside.x() + span.first, inside.y() + line.top - shown->scrolledBy());
-    return QRect(shown->mapToGlobal(topLeft), QSize(span.second, line.height));
+    const double zoom = shown->zoom();
+    const QPoint topLeft(inside.x() + int(span.first * zoom), inside.y() + int((line.top - shown->scrolledBy()) * zoom));
+    return QRect(shown->mapToGlobal(topLeft), QSize(int(std::ceil(span.second * zoom)), int(std::ceil(line.height * zoom))));
 }
 
 int TextPanelAccessible::offsetAtPoint(const QPoint& point) const
@@ -180,8 +183,8 @@ int TextPanelAccessible::offsetAtPoint(const QPoint& point) const
     const QPoint local = shown->mapFromGlobal(point);
     if (!inside.contains(local))
         return -1;
-    const int x = local.x() - inside.left();
-    const int y = local.y() - inside.top() + shown->scrolledBy();
+    const int x = int((local.x() - inside.left()) / shown->zoom());
+    const int y = int((local.y() - inside.top()) / shown->zoom()) + shown->scrolledBy();
     const QList<PanelLine>& lines = shown->lines();
     int start = 0;
     for (const PanelLine& line : lines) {

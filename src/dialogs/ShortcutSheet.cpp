@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +15,7 @@
 
 ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_table(new QTableWidget(0, 3, this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_notes(new QLabel(this)), m_close(new QPushButton(QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("shortcutsheet"));
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
@@ -34,6 +35,21 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     // One line of text a row, so that every key shows without scrolling.
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
 
+    m_notes->setObjectName(QStringLiteral("keynotes"));
+    m_notes->setAccessibleName(tr("notes on keys"));
+    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setWordWrap(true);
+    m_notes->setText(QStringList{
+        tr("Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T "
+           "presses Total; from then on it moves the focus between Stop and Total, and Space presses the one "
+           "that has it."),
+        tr("An Alt key whose button is hidden or greyed does nothing, and types nothing into a box."),
+        tr("Ctrl+A is Add Player, also in the player box and the time box: it does not select their text."),
+        tr("Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. "
+           "F11 also works from the main window while the display is open."),
+        tr("Zoom In, Zoom Out, Actual Size and Fit to Window (View menu) scale the main window's layout "
+           "from 100 % to 400 %; the zoom is kept for the next start."),
+    }.join(u'\n'));
     m_close->setObjectName(QStringLiteral("closesheet"));
     m_close->setAccessibleName(QStringLiteral("Close"));
     m_close->setAutoDefault(false);
@@ -44,6 +60,7 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
+    layout->addWidget(m_notes);
     layout->addLayout(buttons);
 
     // Whatever an item comes to say (Undo names its step) is in the table at once.
@@ -84,6 +101,7 @@ void ShortcutSheet::fitToTable()
     for (int row = 0; row < m_table->rowCount(); ++row)
         height += m_table->rowHeight(row);
     height += m_close->sizeHint().height() + 3 * layout()->spacing() + 2 * layout()->contentsMargins().top();
+    height += m_notes->heightForWidth(width - 2 * layout()->contentsMargins().left()) + layout()->spacing();
     QSize wanted(width, height);
     if (const QScreen* screen = m_mainWindow->screen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -27,13 +28,39 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+double gMessageZoom = 1.0;
+
+// The box's text at the console's zoom; at actual size it is left alone.
+void zoomText(QWidget& box)
+{
+    if (gMessageZoom == 1.0)
+        return;
+    QFont font = box.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::lround(font.pixelSize() * gMessageZoom)));
+    else
+        font.setPointSizeF(font.pointSizeF() * gMessageZoom);
+    box.setFont(font);
+}
+
 } // namespace
+
+void WidgetMessages::setTextZoom(double zoom)
+{
+    gMessageZoom = zoom;
+}
+
+double WidgetMessages::textZoom()
+{
+    return gMessageZoom;
+}
 
 void WidgetMessages::ShowMessage(const QString& text, const QString& title, MessageIcon icon)
 {
     QMessageBox box(boxIcon(icon), shownTitle(title), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    zoomText(box);
     HandlerAbandon::BoxOpening();
     box.exec();
     HandlerAbandon::BoxClosed();
@@ -50,6 +77,7 @@ QString WidgetMessages::AskText(const QString& prompt, const QString& title,
     // Names may be long; the entry must not cut them short.
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
+    zoomText(dialog);
     HandlerAbandon::BoxOpening();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     HandlerAbandon::BoxClosed();
@@ -63,6 +91,7 @@ bool WidgetMessages::AskYesNo(const QString& text, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    zoomText(box);
     HandlerAbandon::BoxOpening();
     const bool yes = box.exec() == QMessageBox::Yes;
     HandlerAbandon::BoxClosed();

@@ -12,4 +12,8 @@ public:
     QString AskText(const QString& prompt, const QString& title = QString(),
                     const QString& defaultText = QString()) override;
     bool AskYesNo(const QString& text, const QString& title = QString()) override;
+
+    // The size of the boxes' and prompts' text, as the console is zoomed (1 is actual size).
+    static void setTextZoom(double zoom);
+    static double textZoom();
 };

@@ -41,12 +41,20 @@ void RoundHistory::judge(ShowHandler handler, const QString& judgement)
 
 void RoundHistory::undo()
 {
+    if (!m_stack->canUndo())
+        return;
+    const QString step = m_stack->undoText();
     m_stack->undo();
+    emit undone(step);
 }
 
 void RoundHistory::redo()
 {
+    if (!m_stack->canRedo())
+        return;
+    const QString step = m_stack->redoText();
     m_stack->redo();
+    emit redone(step);
 }
 
 bool RoundHistory::canUndo() const

@@ -42,6 +42,9 @@ public:
 signals:
     // What Undo or Redo can do, or what they would name, has changed.
     void changed();
+    // A step was just undone or redone: what it was ("Correct for Raj").
+    void undone(const QString& step);
+    void redone(const QString& step);
 
 private:
     void follow();

@@ -6,6 +6,8 @@
 #include "journal/ShowJournal.h"
 #include "round/RoundClock.h"
 #include "screen/HandlerAbandon.h"
+#include "state/ShowBounds.h"
+#include "stats/OngoingStats.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -41,7 +43,13 @@ void Show::run(ShowHandler handler)
     const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Handler, handler)] {
         m_feed.endEvent(outer);
     });
-    HandlerAbandon::Run([this, handler] { RunHandler(m_context, handler); });
+    HandlerAbandon::Run([this, handler] {
+        RunHandler(m_context, [this, handler] {
+            const QStringList namesBefore = NamesHeld(m_state);
+            handler(m_context);
+            ClearLeftoverStats(m_context, namesBefore);
+        });
+    });
 }
 
 void Show::judge(ShowHandler handler, const QString& judgement)

@@ -4,6 +4,7 @@
 #include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
 
@@ -18,4 +19,11 @@ void ShowOngoingStats(ShowContext& ctx)
         state.strength[position] = LinkStrength(state, position);
         PrintStatisticsRow(panel, state, position);
     }
+}
+
+void ClearLeftoverStats(ShowContext& ctx, const QStringList& namesBefore)
+{
+    if (ctx.progress.phase == ShowPhase::Running || NamesHeld(ctx.state) == namesBefore)
+        return;
+    ctx.screen.panel(Panel::statistics).ClearPanel();
 }

@@ -3,11 +3,12 @@
 // panel on, a round started and a few answers judged. Run by
 // tools/screenshot.sh under a virtual X server.
 //
-//   main_window_shot OUTPUT.png
+//   main_window_shot OUTPUT.png [ZOOM]   (ZOOM in per cent, View > Zoom In's steps)
 #include "ShotSupport.h"
 
 #include "app/MaximisedShow.h"
 #include "app/QuandrelWindow.h"
+#include "console/ConsoleZoom.h"
 #include "record/EveningRecorder.h"
 #include "show/Show.h"
 #include "round/RoundClock.h"
@@ -55,8 +56,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
     // A steady text cursor, so that every run takes the same picture.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [ZOOM]\n", argv[0]);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -77,7 +78,12 @@ int main(int argc, char** argv)
     // Long enough for the maximised size to be settled without a window manager.
     SettleFor(800);
 
+    if (argc == 3)
+        window.zoom().setPercent(QByteArray(argv[2]).toInt());
     playRound(window);
+    // The zoomed picture shows the clock paused, with its mark.
+    if (argc == 3)
+        window.controls().pauseclock->trigger();
     SettleFor(500);
 
     const QPixmap shot = ScreenPicture(window);
