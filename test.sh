@@ -19,7 +19,8 @@ esac
 # The browser scoreboard's test drives Debian's Chromium through its chromedriver
 # (of the same version) with Python's selenium.
 tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core \
-  python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream chromium chromium-driver python3-selenium
+  python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream chromium chromium-driver python3-selenium \
+  qt6-tools-dev qt6-translations-l10n
 jobs="$(nproc)"
 fuzz_seconds="${QUANDREL_FUZZ_SECONDS:-20}"
 logs=build-logs

@@ -64,6 +64,11 @@ struct MainControls {
     QAction* eveningchart = nullptr;
     QAction* browserscoreboard = nullptr; // Browser Scoreboard...
     QAction* audiencedisplay = nullptr;
+    QMenu* language = nullptr; // View > Language: the system's, or one the program speaks
+    QAction* languagesystem = nullptr;
+    QAction* languageenglish = nullptr;
+    QAction* languagefrench = nullptr;
+    QAction* languagegerman = nullptr;
     QAction* About = nullptr;
 
     // The Round menu, between Saved and View.
