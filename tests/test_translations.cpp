@@ -6,8 +6,19 @@
 #include "roster/SetPlayers.h"
 #include "support/ShowFixture.h"
 #include "web/ScoreboardPages.h"
+#include "controls/CaptionFit.h"
+#include "dialogs/LoadForm.h"
+#include "dialogs/SaveForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTranslator>
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -65,6 +76,61 @@ QString tsText(QXmlStreamReader& xml)
     return text;
 }
 
+// Every text of the program about 40 % longer, its letters accented, its
+// placeholders and access keys kept: what a longer language asks of the windows.
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int n = -1) const override
+    {
+        if (QByteArray(context).startsWith('Q'))
+            return QString();
+        static const QString plain = QStringLiteral("aeiouAEIOUcnCN");
+        static const QString accented = QStringLiteral("áéîõüÁÉÎÕÜçñÇÑ");
+        QString text = QString::fromUtf8(source);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype at = plain.indexOf(text[i]);
+            if (at >= 0 && (i == 0 || (text[i - 1] != u'%' && text[i - 1] != u'&')))
+                text[i] = accented[at];
+        }
+        if (n >= 0)
+            text.replace(QLatin1String("%n"), QString::number(n));
+        const qsizetype longer = (QString(text).remove(u'&').size() * 4 + 9) / 10;
+        return text + QString(longer, QChar(0x00E5));
+    }
+};
+
+// What a control cuts off its text by: where a layout places it, less room
+// than its own size hint asks; otherwise less room than its caption takes.
+QString cutOff(QWidget* control)
+{
+    if (!control->isVisibleTo(control->window()))
+        return QString();
+    const CaptionSpace space = CaptionSpaceOf(control);
+    const QWidget* parent = control->parentWidget();
+    const bool laidOut = parent && parent->layout();
+    if (laidOut && qobject_cast<QAbstractButton*>(control) && space.needed > 0
+        && control->width() < control->sizeHint().width())
+        return QStringLiteral("%1: %2 pixels wide for a hint of %3")
+            .arg(control->objectName())
+            .arg(control->width())
+            .arg(control->sizeHint().width());
+    if (laidOut || space.fits())
+        return QString();
+    return QStringLiteral("%1: %2 pixels for %3").arg(control->objectName()).arg(space.needed).arg(space.room);
+}
+
+QStringList cutOffIn(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString what = cutOff(control);
+        if (!what.isEmpty())
+            cut.append(window->objectName() + u'/' + what);
+    }
+    return cut;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -78,6 +144,7 @@ private slots:
     void englishStaysAsItIs();
     void languageMenuRemembersTheChoice();
     void pagesSpeakTheLanguage();
+    void longerTextsFit();
     void cleanup();
 };
 
@@ -271,6 +338,29 @@ void TranslationsTest::pagesSpeakTheLanguage()
 
     const PageReply overlay = pages.answer({QStringLiteral("/overlay"), key, QByteArrayLiteral("127.0.0.1:8080")});
     QVERIFY(overlay.body.contains(">Stufe<"));
+}
+
+// The main window at its own size and every dialog, in a language about 40 %
+// longer than English: no text cut off.
+void TranslationsTest::longerTextsFit()
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    ShowFixture show(CrLfLines({"Dee", "Raj"}));
+    show.show();
+    QStringList cut = cutOffIn(&show.window());
+
+    show.ui().shortcuts->trigger();
+    show.ui().browserscoreboard->trigger();
+    show.ui().eveningchart->trigger();
+    QTest::qWait(50);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &show.window() && window->isVisible())
+            cut += cutOffIn(window);
+    cut += cutOffIn(show.window().lists().openSaveForm());
+    cut += cutOffIn(show.window().lists().openLoadForm());
+    QCoreApplication::removeTranslator(&pseudo);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 int main(int argc, char** argv)

@@ -3,6 +3,7 @@
 #include "console/MainLayout.h"
 
 #include "pictures/HostPicture.h"
+#include "controls/CaptionFit.h"
 #include "controls/ControlPlace.h"
 #include "console/LateArtwork.h"
 #include "pictures/LogoPicture.h"
@@ -165,6 +166,14 @@ MainControls BuildMainWindow(QMainWindow* window)
     ui.Command3 = button(surface, "Command3", QCoreApplication::translate("MainLayout", "&Total"), TwipRect(1320, 6480, 735, 615));
     ui.piclevel = panel(surface, "piclevel", QCoreApplication::translate("MainLayout", "marker panel"), TwipRect(1200, 120, 495, 6375),
                         kLargePoints);
+
+    // A caption longer in the program's language than in English takes a
+    // smaller face rather than being cut off.
+    for (QWidget* captioned : std::initializer_list<QWidget*>{ui.Labelbank, ui.Label1, ui.Frame1, ui.Frame2, ui.Frame3,
+                                                               ui.Frame4, ui.cmdStart, ui.cmdExit, ui.right, ui.wrong,
+                                                               ui.cmdbank, ui.cmdstop, ui.Command1, ui.Command2,
+                                                               ui.Command3})
+        FitCaption(captioned);
 
     // Keyboard order; frames, labels and pictures take no focus.
     const QList<QWidget*> order = {ui.Text1, ui.cmdStart, ui.cmdExit, ui.picbox, ui.picBank,
