@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-tools/install-deps.sh dpkg-dev file
+tools/install-deps.sh dpkg-dev file qt6-tools-dev qt6-translations-l10n
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"

@@ -47,13 +47,13 @@ refresh_desktop() {
 }
 
 if [ "$mode" = --uninstall ]; then
-  tools/install-deps.sh
+  tools/install-deps.sh qt6-tools-dev qt6-translations-l10n
   as_owner cmake -DPREFIX="$prefix" -P data/Uninstall.cmake
   refresh_desktop
   exit 0
 fi
 
-tools/install-deps.sh
+tools/install-deps.sh qt6-tools-dev qt6-translations-l10n
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build build --target quandrel quandrel_icons -j "$(nproc)"
 

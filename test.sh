@@ -21,7 +21,7 @@ esac
 # cues from a sound server of its own (pulseaudio, and parec of pulseaudio-utils).
 tools/install-deps.sh clang libclang-rt-14-dev desktop-file-utils xvfb xauth dbus-daemon dbus-bin at-spi2-core \
   python3 python3-pyatspi gir1.2-atspi-2.0 dpkg-dev file lintian appstream chromium chromium-driver python3-selenium \
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils qt6-tools-dev qt6-translations-l10n
 jobs="$(nproc)"
 fuzz_seconds="${QUANDREL_FUZZ_SECONDS:-20}"
 logs=build-logs

@@ -26,6 +26,8 @@ audience="build-screenshot/tools/screenshot/audience_display_shot"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING \
   QT_SCALE_FACTOR_ROUNDING_POLICY QT_STYLE_OVERRIDE
 export QT_QPA_PLATFORM=xcb
+# The README's pictures show the English texts, whatever the machine's language.
+export LANG=C.UTF-8 LANGUAGE=
 
 xvfb-run -a -s "-screen 0 1024x640x24 -dpi 96" "$shot" "$out/main-window.png"
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1280x24 -dpi 192" "$shot" "$out/main-window-2x.png"

@@ -10,12 +10,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QCoreApplication>
 
 namespace {
 
 QString shownOrHidden(const QString& item, const Board& board, Control control)
 {
-    return item + (board.isShown(control) ? QStringLiteral(" shown.") : QStringLiteral(" hidden."));
+    return (board.isShown(control) ? QCoreApplication::translate("ShowAnnouncer", "%1 shown.") : QCoreApplication::translate("ShowAnnouncer", "%1 hidden.")).arg(item);
 }
 
 } // namespace
@@ -79,11 +80,11 @@ void ShowAnnouncer::afterMenu(QAction* item)
     const Board& board = m_now.board;
     QString words;
     if (item == m_ui.logo)
-        words = shownOrHidden(QStringLiteral("Logo"), board, Control::logo);
+        words = shownOrHidden(QCoreApplication::translate("MainMenu", "Logo"), board, Control::logo);
     else if (item == m_ui.Velmora)
         words = shownOrHidden(QStringLiteral("Velmora"), board, Control::hostPicture);
     else if (item == m_ui.ongoingstats)
-        words = shownOrHidden(QStringLiteral("Ongoing Stats"), board, Control::statisticsPanel);
+        words = shownOrHidden(QCoreApplication::translate("MainMenu", "Ongoing Stats"), board, Control::statisticsPanel);
     else if (board.isShown(Control::rosterPanel)) {
         const QString roster = PanelReading(Panel::roster, board.panel(Panel::roster), board.panel(Panel::chain));
         if (!roster.isEmpty())

@@ -13,8 +13,10 @@
 #include "journal/ShowJournal.h"
 #include "screen/MessageSeam.h"
 #include "dialogs/WidgetMessages.h"
+#include "language/ProgramLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int RunProgram(int argc, char** argv)
 {
@@ -27,6 +29,7 @@ int RunProgram(int argc, char** argv)
     // Ties the window to its installed desktop entry, for the task bar's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
     QuitOnSignal::install();
+    ProgramLanguage::install(ProgramLanguage::resolve(ProgramLanguage::chosen()));
 
     WidgetMessages messages;
     return RunOneCopy(messages, DataFolder());
@@ -38,10 +41,10 @@ namespace {
 // before: the evening stays to be resumed once the folder is put right.
 void sayNoLock(MessageSeam& messages, const QString& what)
 {
-    messages.ShowMessage(what + QStringLiteral("\n\nThe show goes on, but no journal of it is kept: should the "
+    messages.ShowMessage(what + QCoreApplication::translate("Program", "\n\nThe show goes on, but no journal of it is kept: should the "
                                               "program stop, it could not be resumed. An evening left to resume "
                                               "from before is kept until the program holds its lock again."),
-                         QStringLiteral("Error"), MessageIcon::Warning);
+                         QCoreApplication::translate("Messages", "Error"), MessageIcon::Warning);
 }
 
 } // namespace
@@ -55,20 +58,20 @@ int RunOneCopy(MessageSeam& messages, const QString& dataFolder)
     switch (lock.take()) {
     case DataFolderLock::Outcome::HeldByAnother:
         if (RunningCopy::answers(dataFolder)) {
-            messages.ShowMessage(QStringLiteral("The Quandrel is already running."), QString(),
+            messages.ShowMessage(QCoreApplication::translate("Program", "The Quandrel is already running."), QString(),
                                  MessageIcon::Information);
             RunningCopy::bringToFront(dataFolder);
             return 0;
         }
         sayNoLock(messages,
-                  QStringLiteral("The lock file of the data folder\n%1\nis held by another program%2, which does "
+                  QCoreApplication::translate("Program", "The lock file of the data folder\n%1\nis held by another program%2, which does "
                                  "not answer as The Quandrel would.")
-                      .arg(lock.path(), lock.holder() > 0 ? QStringLiteral(" (process %1)").arg(lock.holder())
+                      .arg(lock.path(), lock.holder() > 0 ? QCoreApplication::translate("Program", " (process %1)").arg(lock.holder())
                                                           : QString()));
         break;
     case DataFolderLock::Outcome::NotPossible:
         sayNoLock(messages,
-                  QStringLiteral("The Quandrel cannot keep its lock file in the data folder:\n%1\n\n%2")
+                  QCoreApplication::translate("Program", "The Quandrel cannot keep its lock file in the data folder:\n%1\n\n%2")
                       .arg(lock.path(), lock.problem()));
         break;
     case DataFolderLock::Outcome::Ours:

@@ -4,6 +4,7 @@
 
 #include "app/ActivationWatch.h"
 #include "app/FirstFrame.h"
+#include "app/LanguageChoice.h"
 #include "app/QuitOnSignal.h"
 #include "app/SoundStart.h"
 #include "console/ConsoleView.h"
@@ -61,6 +62,7 @@ QuandrelWindow::QuandrelWindow(Show& show)
     m_audience = new AudienceSwitch(this, m_ui.audiencedisplay, show.feed(), [&show] { return show.snapshot(); });
     m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, show.feed(), [&show] { return show.snapshot(); });
     m_activation = new ActivationWatch(this, [&show] { show.run(OnWindowActivate); });
+    new LanguageChoice(m_ui, show.messages(), this);
     wireEvents();
     // For screen readers: what changed, and the focus back on a control after a dialog.
     new ShowAnnouncer(m_ui, show.feed(), this);
@@ -168,9 +170,9 @@ void QuandrelWindow::wireRoundMenu()
     const auto judge = [this](QPushButton* button, ShowHandler handler, const QString& judgement) {
         connect(button, &QPushButton::clicked, this, [this, handler, judgement] { m_show.judge(handler, judgement); });
     };
-    judge(m_ui.right, AnswerCorrect, QStringLiteral("Correct"));
-    judge(m_ui.wrong, AnswerWrong, QStringLiteral("Wrong"));
-    judge(m_ui.cmdbank, BankMoney, QStringLiteral("Bank"));
+    judge(m_ui.right, AnswerCorrect, tr("Correct"));
+    judge(m_ui.wrong, AnswerWrong, tr("Wrong"));
+    judge(m_ui.cmdbank, BankMoney, tr("Bank"));
     connect(m_ui.undo, &QAction::triggered, this, [this] { m_show.undo(); });
     connect(m_ui.redo, &QAction::triggered, this, [this] { m_show.redo(); });
     FollowHistory(m_show.history(), m_ui.undo, m_ui.redo);
@@ -188,8 +190,8 @@ void QuandrelWindow::showShortcutSheet()
 void QuandrelWindow::exportEvening()
 {
     ExportEvening(m_show.evening().record(), m_show.messages(), [this](const QString& suggested) {
-        return ChooseFileToWrite(this, {QStringLiteral("Export Evening"), QStringLiteral("exporteveningdialog"),
-                                        suggested, QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        return ChooseFileToWrite(this, {tr("Export Evening"), QStringLiteral("exporteveningdialog"),
+                                        suggested, tr("CSV files (*.csv)"), QStringLiteral("csv")});
     });
 }
 

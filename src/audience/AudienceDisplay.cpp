@@ -23,8 +23,8 @@ AudienceDisplay::AudienceDisplay(QWidget* mainWindow)
       m_view(new AudienceView(this))
 {
     setObjectName(QStringLiteral("audiencedisplay"));
-    setWindowTitle(QStringLiteral("Audience Display"));
-    setAccessibleName(QStringLiteral("Audience Display"));
+    setWindowTitle(tr("Audience Display"));
+    setAccessibleName(tr("Audience Display"));
     if (mainWindow)
         setWindowIcon(mainWindow->windowIcon());
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -6,13 +6,14 @@
 
 #include <QAction>
 #include <QWidget>
+#include <QCoreApplication>
 
 AudienceSwitch::AudienceSwitch(QWidget* mainWindow, QAction* item, ShowFeed& feed,
                                std::function<ShowSnapshot()> snapshotNow)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_item(item), m_feed(feed),
       m_snapshotNow(std::move(snapshotNow))
 {
-    m_fullScreenKey = new QAction(QStringLiteral("Audience Display Full Screen"), mainWindow);
+    m_fullScreenKey = new QAction(QCoreApplication::translate("AudienceSwitch", "Audience Display Full Screen"), mainWindow);
     m_fullScreenKey->setObjectName(QStringLiteral("audiencefullscreen"));
     m_fullScreenKey->setShortcut(QKeySequence(Qt::Key_F11));
     m_fullScreenKey->setShortcutContext(Qt::WindowShortcut);

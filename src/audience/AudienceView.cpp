@@ -39,36 +39,36 @@ AudienceView::AudienceView(QWidget* parent) : QWidget(parent)
 {
     AudienceLabelAccessible::installFactory();
     setObjectName(QStringLiteral("audienceview"));
-    setAccessibleName(QStringLiteral("audience view"));
+    setAccessibleName(tr("audience view"));
     setFocusPolicy(Qt::NoFocus);
     // The ground is painted whole here; nothing of the window shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_parts[size_t(AudiencePart::Logo)] =
-        new AudiencePicture("audiencelogo", QStringLiteral("logo"), LogoPicture, LogoPictureSize(), this);
+        new AudiencePicture("audiencelogo", tr("logo"), LogoPicture, LogoPictureSize(), this);
     m_parts[size_t(AudiencePart::Host)] =
-        new AudiencePicture("audiencehost", QStringLiteral("host picture"), HostPicture, HostPictureSize(), this);
-    m_chain = new AudienceList("audiencechain", QStringLiteral("audience chain"), AudienceList::Arrangement::Rungs,
+        new AudiencePicture("audiencehost", tr("host picture"), HostPicture, HostPictureSize(), this);
+    m_chain = new AudienceList("audiencechain", tr("audience chain"), AudienceList::Arrangement::Rungs,
                                this);
     m_parts[size_t(AudiencePart::Chain)] = m_chain;
-    m_players = new AudienceList("audienceplayers", QStringLiteral("audience players"),
+    m_players = new AudienceList("audienceplayers", tr("audience players"),
                                  AudienceList::Arrangement::Columns, this);
     m_players->setItemLook(kPlainLook);
     m_parts[size_t(AudiencePart::Players)] = m_players;
 
-    addLabel(AudiencePart::Message, "audiencemessage", QStringLiteral("audience message"))->setWrap(true);
-    addLabel(AudiencePart::Player, "audienceplayer", QStringLiteral("audience player"));
-    addLabel(AudiencePart::Clock, "audienceclock", QStringLiteral("audience clock"))
+    addLabel(AudiencePart::Message, "audiencemessage", tr("audience message"))->setWrap(true);
+    addLabel(AudiencePart::Player, "audienceplayer", tr("audience player"));
+    addLabel(AudiencePart::Clock, "audienceclock", tr("audience clock"))
         ->setSizing(AudienceLabel::Sizing::StableDigits);
-    addLabel(AudiencePart::Paused, "audiencepaused", QStringLiteral("audience paused"))->setLook(kCaptionLook);
-    addLabel(AudiencePart::BankCaption, "audiencebankcaption", QStringLiteral("Bank"))->setLook(kCaptionLook);
-    addLabel(AudiencePart::Bank, "audiencebank", QStringLiteral("audience bank"))->setLook(kMoneyLook);
-    addLabel(AudiencePart::TotalCaption, "audiencetotalcaption", QStringLiteral("Total bank"))->setLook(kCaptionLook);
-    addLabel(AudiencePart::Total, "audiencetotal", QStringLiteral("audience total"))->setLook(kMoneyLook);
-    addLabel(AudiencePart::Lowest, "audiencelowest", QStringLiteral("audience lowest"));
-    addLabel(AudiencePart::StrongestCaption, "audiencestrongestcaption", QStringLiteral("The strongest link"))
+    addLabel(AudiencePart::Paused, "audiencepaused", tr("audience paused"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::BankCaption, "audiencebankcaption", tr("Bank"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::Bank, "audiencebank", tr("audience bank"))->setLook(kMoneyLook);
+    addLabel(AudiencePart::TotalCaption, "audiencetotalcaption", tr("Total bank"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::Total, "audiencetotal", tr("audience total"))->setLook(kMoneyLook);
+    addLabel(AudiencePart::Lowest, "audiencelowest", tr("audience lowest"));
+    addLabel(AudiencePart::StrongestCaption, "audiencestrongestcaption", tr("The strongest link"))
         ->setLook(kCaptionLook);
-    addLabel(AudiencePart::Strongest, "audiencestrongest", QStringLiteral("audience strongest"))->setLook(kMoneyLook);
+    addLabel(AudiencePart::Strongest, "audiencestrongest", tr("audience strongest"))->setLook(kMoneyLook);
     for (AudiencePart caption : {AudiencePart::BankCaption, AudiencePart::TotalCaption, AudiencePart::StrongestCaption})
         label(caption)->setText(label(caption)->accessibleName());
     for (AudiencePart money : {AudiencePart::Bank, AudiencePart::Total})
@@ -107,7 +107,7 @@ void AudienceView::showScene(const AudienceScene& scene)
     AudienceLabel* clock = label(AudiencePart::Clock);
     clock->setText(scene.clock);
     clock->setLook({scene.clockWarning ? kLastSeconds : kLettering, QColor(), QColor(), true});
-    label(AudiencePart::Paused)->setText(scene.clockPaused ? QStringLiteral("paused") : QString());
+    label(AudiencePart::Paused)->setText(scene.clockPaused ? tr("paused") : QString());
     label(AudiencePart::Bank)->setText(scene.bank);
     label(AudiencePart::Total)->setText(scene.total);
     label(AudiencePart::Lowest)->setText(scene.lowest);

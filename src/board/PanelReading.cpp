@@ -4,6 +4,7 @@
 #include "board/PanelText.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,7 +23,7 @@ QString listInWords(const QStringList& items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("PanelReading", " and ")
         + items.last();
 }
 
@@ -40,8 +41,8 @@ QString chainReading(const PanelPrint& panel)
     if (!printed)
         return QString();
     if (reached.isEmpty())
-        return QStringLiteral("No value reached");
-    return QStringLiteral("Reached ") + listInWords(reached);
+        return QCoreApplication::translate("PanelReading", "No value reached");
+    return QCoreApplication::translate("PanelReading", "Reached ") + listInWords(reached);
 }
 
 QString markerReading(const PanelPrint& panel, const PanelPrint& chain)
@@ -53,7 +54,7 @@ QString markerReading(const PanelPrint& panel, const PanelPrint& chain)
         // The marker stands level with the value the next correct answer
         // reaches: line 0 for the ninth, two lines lower for each one below.
         const int level = kChainLevels - int(index) / 2;
-        QString words = QStringLiteral("level %1 of %2").arg(level).arg(kChainLevels);
+        QString words = QCoreApplication::translate("PanelReading", "level %1 of %2").arg(level).arg(kChainLevels);
         if (index < chain.lines.size() && !chain.lines[index].items.isEmpty())
             words += QStringLiteral(", ") + pounds(chain.lines[index].items.first());
         return words;
@@ -66,7 +67,7 @@ QString bankReading(const PanelPrint& panel)
     const QList<PrintedLine>& lines = panel.lines;
     if (lines.isEmpty() || lines.first().items.isEmpty())
         return QString();
-    return QStringLiteral("Bank ") + pounds(lines.first().items.first());
+    return QCoreApplication::translate("PanelReading", "Bank ") + pounds(lines.first().items.first());
 }
 
 QString namesReading(const PanelPrint& print)
@@ -74,9 +75,9 @@ QString namesReading(const PanelPrint& print)
     const QStringList names = PanelLineTexts(print);
     if (names.isEmpty())
         return QString();
-    return QStringLiteral("%1 %2: %3")
-        .arg(names.size())
-        .arg(names.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"), names.join(QStringLiteral(", ")));
+    return (names.size() == 1 ? QCoreApplication::translate("PanelReading", "1 player: %1")
+                              : QCoreApplication::translate("PanelReading", "%n players: %1", nullptr, int(names.size())))
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 // A table: a header of five items, a rule, an empty line, then a row of five
@@ -89,14 +90,15 @@ QString tableReading(const QList<PrintedLine>& lines)
         if (lines[index].items.size() == header.size())
             rows.append(TableRowReading(header, lines[index].items));
     if (rows.isEmpty())
-        return QStringLiteral("No players");
+        return QCoreApplication::translate("PanelReading", "No players");
     return rows.join(QStringLiteral(". "));
 }
 
 bool isTable(const QList<PrintedLine>& lines)
 {
     return !lines.isEmpty() && lines.first().items.size() == 5
-        && lines.first().items.first() == QLatin1String("Player");
+        && (lines.first().items.first() == QLatin1String("Player")
+            || lines.first().items.first() == QCoreApplication::translate("StatisticsTable", "Player"));
 }
 
 } // namespace
@@ -105,7 +107,7 @@ QString TableRowReading(const QStringList& header, const QStringList& row)
 {
     QString name = row.value(0);
     if (name.isEmpty())
-        name = QStringLiteral("no name");
+        name = QCoreApplication::translate("PanelReading", "no name");
     QStringList figures;
     for (qsizetype column = 1; column < header.size() && column < row.size(); ++column) {
         const QString value = row[column].trimmed().startsWith(u'£') ? pounds(row[column]) : row[column].trimmed();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,8 +24,8 @@ const QColor kChartBackground(Qt::white);
 constexpr std::array<QRgb, 10> kPlayerHues = {0x1b5fa8, 0xd1402a, 0x2e8b3d, 0x8e44ad, 0xe08a00,
                                               0x0f8f8f, 0xb8336a, 0x6b4f2a, 0x4d4d4d, 0x7a9a01};
 
-const QString kNoRoundsYet = QStringLiteral("No rounds played yet");
-const QString kVotedOffNote = QStringLiteral("\u00D7  voted off after this round");
+const char* const kNoRoundsYet = QT_TRANSLATE_NOOP("EveningChartDrawing", "No rounds played yet");
+const char* const kVotedOffNote = QT_TRANSLATE_NOOP("EveningChartDrawing", "×  voted off after this round");
 
 // A step of 1, 2, 2.5 or 5 times a power of ten that splits the range into
 // about as many parts as asked.
@@ -137,7 +138,7 @@ void EveningChartDrawing::layOut()
     // Right: the legends. The players' legend takes as many columns as they
     // need, in smaller letters where the whole of every name would not fit.
     double bankLegendWidth = 0;
-    for (const QString& text : {QStringLiteral("Round bank"), QStringLiteral("Running total")})
+    for (const QString& text : {QCoreApplication::translate("EveningChartDrawing", "Round bank"), QCoreApplication::translate("EveningChartDrawing", "Running total")})
         bankLegendWidth = std::max(bankLegendWidth, metrics.horizontalAdvance(text));
     const double widest = m_area.width() * 0.42;
     double legendWidth = std::min(m_line * 2.2 + m_margin * 1.5 + bankLegendWidth, widest);
@@ -157,7 +158,7 @@ void EveningChartDrawing::layOut()
         m_legendColumns = std::max(1, (players + rows - 1) / rows);
         const double columnWidth = legendMetrics.height() * 2.2 + m_margin * 1.5 + labelWidth;
         const double wanted = std::max(legendWidth, columnWidth * m_legendColumns);
-        const double note = anyVotedOff ? legendMetrics.horizontalAdvance(kVotedOffNote) + m_margin : 0;
+        const double note = anyVotedOff ? legendMetrics.horizontalAdvance(QCoreApplication::translate("EveningChartDrawing", kVotedOffNote)) + m_margin : 0;
         if (std::max(wanted, note) <= widest || size == 8) {
             legendWidth = std::min(std::max(wanted, note), widest);
             break;
@@ -229,10 +230,10 @@ void EveningChartDrawing::paint(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(m_area, kChartBackground);
-    paintPanelFrame(painter, m_bankPlot, m_bankScale, QStringLiteral("Money banked per round"),
-                    QStringLiteral("Pounds"), true);
-    paintPanelFrame(painter, m_strengthPlot, m_strengthScale, QStringLiteral("Link strength per round"),
-                    QStringLiteral("Link strength"), false);
+    paintPanelFrame(painter, m_bankPlot, m_bankScale, QCoreApplication::translate("EveningChartDrawing", "Money banked per round"),
+                    QCoreApplication::translate("EveningChartDrawing", "Pounds"), true);
+    paintPanelFrame(painter, m_strengthPlot, m_strengthScale, QCoreApplication::translate("EveningChartDrawing", "Link strength per round"),
+                    QCoreApplication::translate("EveningChartDrawing", "Link strength"), false);
     paintBanks(painter);
     paintStrengths(painter);
     paintBankLegend(painter);
@@ -284,11 +285,11 @@ void EveningChartDrawing::paintPanelFrame(QPainter& painter, const QRectF& plot,
         }
     } else {
         painter.setPen(kChartAxis);
-        painter.drawText(plot, Qt::AlignCenter, kNoRoundsYet);
+        painter.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("EveningChartDrawing", kNoRoundsYet));
     }
     painter.setPen(kChartInk);
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + m_line, plot.width(), m_line),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Round"));
+                     Qt::AlignHCenter | Qt::AlignTop, QCoreApplication::translate("EveningChartDrawing", "Round"));
 
     // The value axis's title, on its side.
     painter.save();
@@ -395,7 +396,7 @@ void EveningChartDrawing::paintBankLegend(QPainter& painter) const
     painter.drawRect(QRectF(m_bankLegend.left() + swatch * 0.2, y + row * 0.2, swatch * 0.6, row * 0.6));
     painter.setPen(kChartInk);
     painter.drawText(QRectF(m_bankLegend.left() + swatch + m_margin * 0.5, y, m_bankLegend.width() - swatch, row),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round bank"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("EveningChartDrawing", "Round bank"));
     y += row;
     const QPointF middle(m_bankLegend.left() + swatch / 2, y + row / 2);
     const double mark = std::max(3.0, m_line * 0.3) * 1.3;
@@ -407,7 +408,7 @@ void EveningChartDrawing::paintBankLegend(QPainter& painter) const
                                    middle + QPointF(-mark, 0)}));
     painter.setPen(kChartInk);
     painter.drawText(QRectF(m_bankLegend.left() + swatch + m_margin * 0.5, y, m_bankLegend.width() - swatch, row),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Running total"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("EveningChartDrawing", "Running total"));
 }
 
 void EveningChartDrawing::paintPlayerLegend(QPainter& painter) const
@@ -439,6 +440,6 @@ void EveningChartDrawing::paintPlayerLegend(QPainter& painter) const
         painter.setPen(kChartAxis);
         painter.drawText(QRectF(m_playerLegend.left(), y, m_playerLegend.width(), row),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(kVotedOffNote, Qt::ElideRight, m_playerLegend.width()));
+                         metrics.elidedText(QCoreApplication::translate("EveningChartDrawing", kVotedOffNote), Qt::ElideRight, m_playerLegend.width()));
     }
 }

@@ -9,7 +9,7 @@
 EveningChartView::EveningChartView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("eveningchartview"));
-    setAccessibleName(QStringLiteral("evening chart"));
+    setAccessibleName(tr("evening chart"));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,8 +19,8 @@ void EveningChartView::setSeries(const EveningSeries& series)
     m_series = series;
     const qsizetype rounds = series.roundCount();
     setAccessibleDescription(
-        rounds == 0 ? QStringLiteral("No rounds played yet")
-                    : QStringLiteral("Money banked in %1 rounds, £ %2 in all, and the link strength of %3 players; "
+        rounds == 0 ? tr("No rounds played yet")
+                    : tr("Money banked in %1 rounds, £ %2 in all, and the link strength of %3 players; "
                                      "the evening table holds the same figures")
                           .arg(QString::number(rounds), QString::number(series.runningTotals.last()),
                                QString::number(series.players.size())));

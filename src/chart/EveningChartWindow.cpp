@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
@@ -43,22 +44,22 @@ EveningChartWindow::EveningChartWindow(EveningRecorder& recorder, MessageSeam& m
     : QWidget(parent, Qt::Window), m_recorder(recorder), m_messages(messages)
 {
     setObjectName(QStringLiteral("eveningchartwindow"));
-    setWindowTitle(QStringLiteral("Evening Chart"));
-    setAccessibleName(QStringLiteral("Evening Chart"));
+    setWindowTitle(tr("Evening Chart"));
+    setAccessibleName(tr("Evening Chart"));
 
     m_chart = new EveningChartView;
     m_table = new QTableWidget;
     m_table->setObjectName(QStringLiteral("eveningtable"));
-    m_table->setAccessibleName(QStringLiteral("evening table"));
+    m_table->setAccessibleName(tr("evening table"));
     m_table->setAccessibleDescription(
-        QStringLiteral("Each round's bank, the running total, and each player's link strength"));
+        tr("Each round's bank, the running total, and each player's link strength"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->setAlternatingRowColors(true);
 
-    m_saveImage = new QPushButton(QStringLiteral("Save Image..."));
+    m_saveImage = new QPushButton(tr("Save Image..."));
     m_saveImage->setObjectName(QStringLiteral("saveimage"));
-    m_saveImage->setAccessibleName(QStringLiteral("Save Image..."));
+    m_saveImage->setAccessibleName(tr("Save Image..."));
     m_saveImage->setAutoDefault(false);
 
     auto* split = new QSplitter(Qt::Vertical);
@@ -104,7 +105,7 @@ void EveningChartWindow::refresh()
 void EveningChartWindow::fillTable()
 {
     const EveningSeries& series = m_chart->series();
-    QStringList headings{QStringLiteral("Round"), QStringLiteral("Round bank"), QStringLiteral("Running total")};
+    QStringList headings{tr("Round"), tr("Round bank"), tr("Running total")};
     for (const StrengthLine& line : series.players)
         headings.append(line.label);
     m_table->clear();
@@ -133,8 +134,8 @@ void EveningChartWindow::askAndSaveImage()
 {
     const QString suggested = EveningFileName(m_recorder.record(), QStringLiteral("png"));
     const QString path = ChooseFileToWrite(
-        this, {QStringLiteral("Save Image"), QStringLiteral("saveimagedialog"),
-               QDir(EveningExportFolder()).filePath(suggested), QStringLiteral("PNG images (*.png)"),
+        this, {tr("Save Image"), QStringLiteral("saveimagedialog"),
+               QDir(EveningExportFolder()).filePath(suggested), tr("PNG images (*.png)"),
                QStringLiteral("png")});
     if (!path.isEmpty())
         saveImageTo(path);
@@ -153,8 +154,8 @@ bool EveningChartWindow::saveImageTo(const QString& path)
         error = WriteWholeFile(path, bytes);
     if (error.isEmpty())
         return true;
-    m_messages.ShowMessage(QStringLiteral("The chart could not be saved to\n%1\n\n%2")
+    m_messages.ShowMessage(tr("The chart could not be saved to\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(path), error),
-                           QStringLiteral("Error"), MessageIcon::Error);
+                           QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
     return false;
 }

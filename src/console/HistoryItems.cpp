@@ -4,6 +4,7 @@
 #include "history/RoundHistory.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // shown as itself, not taken for an access key.
 void name(QAction* item, const QString& verb, const QString& step)
 {
-    item->setText(step.isEmpty() ? verb : verb + u' ' + QString(step).replace(u'&', QStringLiteral("&&")));
+    item->setText(step.isEmpty() ? verb : QCoreApplication::translate("HistoryItems", "%1 %2").arg(verb, QString(step).replace(u'&', QStringLiteral("&&"))));
 }
 
 } // namespace
@@ -22,8 +23,8 @@ void FollowHistory(const RoundHistory& history, QAction* undo, QAction* redo)
     const auto follow = [&history, undo, redo] {
         undo->setEnabled(history.canUndo());
         redo->setEnabled(history.canRedo());
-        name(undo, QStringLiteral("Undo"), history.undoText());
-        name(redo, QStringLiteral("Redo"), history.redoText());
+        name(undo, QCoreApplication::translate("MainMenu", "Undo"), history.undoText());
+        name(redo, QCoreApplication::translate("MainMenu", "Redo"), history.redoText());
     };
     QObject::connect(&history, &RoundHistory::changed, undo, follow);
     follow();

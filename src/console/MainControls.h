@@ -70,6 +70,11 @@ struct MainControls {
     QAction* zoomout = nullptr;
     QAction* actualsize = nullptr;
     QAction* fittowindow = nullptr;
+    QMenu* language = nullptr; // View > Language: the system's, or one the program speaks
+    QAction* languagesystem = nullptr;
+    QAction* languageenglish = nullptr;
+    QAction* languagefrench = nullptr;
+    QAction* languagegerman = nullptr;
     QAction* About = nullptr;
 
     // The Round menu, between Saved and View.

@@ -3,6 +3,7 @@
 #include "console/MainLayout.h"
 
 #include "pictures/HostPicture.h"
+#include "controls/CaptionFit.h"
 #include "controls/ControlPlace.h"
 #include "console/LateArtwork.h"
 #include "pictures/LogoPicture.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 
@@ -106,8 +108,8 @@ MainControls BuildMainWindow(QMainWindow* window)
     MainControls ui;
     ui.quandrel = window;
     window->setObjectName(QStringLiteral("quandrel"));
-    window->setWindowTitle(QStringLiteral("The Quandrel"));
-    window->setAccessibleName(QStringLiteral("The Quandrel"));
+    window->setWindowTitle(QCoreApplication::translate("MainLayout", "The Quandrel"));
+    window->setAccessibleName(QCoreApplication::translate("MainLayout", "The Quandrel"));
     window->setFont(PanelFont(kDefaultPoints));
 
     auto* surface = new QWidget(window);
@@ -119,52 +121,52 @@ MainControls BuildMainWindow(QMainWindow* window)
     // window's top-left corner.
     QPixmap black(2, 2);
     black.fill(Qt::black);
-    picture(surface, "background", QStringLiteral("background"), black, QPoint(0, 0))->hide();
-    ui.Labelbank = label(surface, "Labelbank", QStringLiteral("Bank"), TwipRect(360, 7080, 855, 615),
+    picture(surface, "background", QCoreApplication::translate("MainLayout", "background"), black, QPoint(0, 0))->hide();
+    ui.Labelbank = label(surface, "Labelbank", QCoreApplication::translate("MainLayout", "Bank"), TwipRect(360, 7080, 855, 615),
                          QColor(0, 0, 255));
-    ui.Label1 = label(surface, "Label1", QStringLiteral("Seconds"), TwipRect(5280, 6360, 1095, 375));
-    ScreenArtwork* logo = drawnPicture(surface, "imgLogo", QStringLiteral("logo picture"),
+    ui.Label1 = label(surface, "Label1", QCoreApplication::translate("MainLayout", "Seconds"), TwipRect(5280, 6360, 1095, 375));
+    ScreenArtwork* logo = drawnPicture(surface, "imgLogo", QCoreApplication::translate("MainLayout", "logo picture"),
                                        LogoPictureSize(), TwipRect(8280, 0, 0, 0).topLeft(), &LogoPicture);
     ui.imgLogo = logo->label();
     logo->draw();
     // Hidden at first: drawn, with the window icon, once the first frame is up.
-    ScreenArtwork* host = drawnPicture(surface, "imgVelmora", QStringLiteral("host picture"),
+    ScreenArtwork* host = drawnPicture(surface, "imgVelmora", QCoreApplication::translate("MainLayout", "host picture"),
                                        HostPictureSize(), TwipRect(7920, 2760, 0, 0).topLeft(), &HostPicture);
     ui.imgVelmora = host->label();
     ui.imgVelmora->hide();
     new LateArtwork(window, host);
 
-    ui.picOngoing = panel(surface, "picOngoing", QStringLiteral("statistics panel"),
+    ui.picOngoing = panel(surface, "picOngoing", QCoreApplication::translate("MainLayout", "statistics panel"),
                           TwipRect(6720, 2520, 5175, 3495), kDefaultPoints);
     ui.picOngoing->setScrollsWhenFull(true);
     ui.picOngoing->hide();
-    ui.Frame4 = frame(surface, "Frame4", QStringLiteral("Time"), TwipRect(2520, 6120, 2535, 1215));
-    ui.picresult = panel(surface, "picresult", QStringLiteral("roster panel"),
+    ui.Frame4 = frame(surface, "Frame4", QCoreApplication::translate("MainLayout", "Time"), TwipRect(2520, 6120, 2535, 1215));
+    ui.picresult = panel(surface, "picresult", QCoreApplication::translate("MainLayout", "roster panel"),
                          TwipRect(1320, 2520, 5175, 3495), kDefaultPoints);
     ui.picresult->setScrollsWhenFull(true);
     ui.picresult->hide();
-    ui.Frame3 = frame(surface, "Frame3", QStringLiteral("Outcome"), TwipRect(2040, 2640, 4215, 1455));
+    ui.Frame3 = frame(surface, "Frame3", QCoreApplication::translate("MainLayout", "Outcome"), TwipRect(2040, 2640, 4215, 1455));
     ui.Frame2 = frame(surface, "Frame2", QString(), TwipRect(1920, 1560, 4335, 855),
-                      QStringLiteral("Round"));
-    ui.Frame1 = frame(surface, "Frame1", QStringLiteral("Player"), TwipRect(1920, 0, 4215, 1095));
-    ui.Text1 = textBox(surface, "Text1", QStringLiteral("player box"), QString(),
+                      QCoreApplication::translate("MainLayout", "Round"));
+    ui.Frame1 = frame(surface, "Frame1", QCoreApplication::translate("MainLayout", "Player"), TwipRect(1920, 0, 4215, 1095));
+    ui.Text1 = textBox(surface, "Text1", QCoreApplication::translate("MainLayout", "player box"), QString(),
                        TwipRect(2160, 360, 3615, 495));
-    ui.cmdStart = button(surface, "cmdStart", QStringLiteral("&Start"), TwipRect(2160, 1800, 1215, 495));
-    ui.cmdExit = button(surface, "cmdExit", QStringLiteral("E&xit"), TwipRect(4920, 1800, 1215, 495));
-    ui.picbox = panel(surface, "picbox", QStringLiteral("chain panel"), TwipRect(120, 120, 1095, 6345),
+    ui.cmdStart = button(surface, "cmdStart", QCoreApplication::translate("MainLayout", "&Start"), TwipRect(2160, 1800, 1215, 495));
+    ui.cmdExit = button(surface, "cmdExit", QCoreApplication::translate("MainLayout", "E&xit"), TwipRect(4920, 1800, 1215, 495));
+    ui.picbox = panel(surface, "picbox", QCoreApplication::translate("MainLayout", "chain panel"), TwipRect(120, 120, 1095, 6345),
                       kLargePoints, QColor(128, 128, 255));
-    ui.picBank = panel(surface, "picBank", QStringLiteral("bank panel"), TwipRect(120, 6480, 1095, 615),
+    ui.picBank = panel(surface, "picBank", QCoreApplication::translate("MainLayout", "bank panel"), TwipRect(120, 6480, 1095, 615),
                        kLargePoints, QColor(192, 192, 255));
-    ui.right = button(surface, "right", QStringLiteral("&Correct"), TwipRect(2160, 2880, 1815, 495), false);
-    ui.wrong = button(surface, "wrong", QStringLiteral("&Wrong"), TwipRect(4200, 2880, 1815, 495), false);
-    ui.cmdbank = button(surface, "cmdbank", QStringLiteral("&Bank"), TwipRect(2160, 3480, 3855, 495), false);
-    ui.cmdstop = button(surface, "cmdstop", QStringLiteral("S&top"), TwipRect(3480, 1800, 1215, 495), false);
-    ui.txttime = textBox(surface, "txttime", QStringLiteral("time box"), QStringLiteral("180"),
+    ui.right = button(surface, "right", QCoreApplication::translate("MainLayout", "&Correct"), TwipRect(2160, 2880, 1815, 495), false);
+    ui.wrong = button(surface, "wrong", QCoreApplication::translate("MainLayout", "&Wrong"), TwipRect(4200, 2880, 1815, 495), false);
+    ui.cmdbank = button(surface, "cmdbank", QCoreApplication::translate("MainLayout", "&Bank"), TwipRect(2160, 3480, 3855, 495), false);
+    ui.cmdstop = button(surface, "cmdstop", QCoreApplication::translate("MainLayout", "S&top"), TwipRect(3480, 1800, 1215, 495), false);
+    ui.txttime = textBox(surface, "txttime", QCoreApplication::translate("MainLayout", "time box"), QStringLiteral("180"),
                          TwipRect(4200, 6360, 735, 495));
-    ui.Command1 = button(surface, "Command1", QStringLiteral("3 minutes"), TwipRect(2760, 6360, 975, 375));
-    ui.Command2 = button(surface, "Command2", QStringLiteral("- 10 seconds"), TwipRect(2760, 6840, 1215, 375));
-    ui.Command3 = button(surface, "Command3", QStringLiteral("&Total"), TwipRect(1320, 6480, 735, 615));
-    ui.piclevel = panel(surface, "piclevel", QStringLiteral("marker panel"), TwipRect(1200, 120, 495, 6375),
+    ui.Command1 = button(surface, "Command1", QCoreApplication::translate("MainLayout", "3 minutes"), TwipRect(2760, 6360, 975, 375));
+    ui.Command2 = button(surface, "Command2", QCoreApplication::translate("MainLayout", "- 10 seconds"), TwipRect(2760, 6840, 1215, 375));
+    ui.Command3 = button(surface, "Command3", QCoreApplication::translate("MainLayout", "&Total"), TwipRect(1320, 6480, 735, 615));
+    ui.piclevel = panel(surface, "piclevel", QCoreApplication::translate("MainLayout", "marker panel"), TwipRect(1200, 120, 495, 6375),
                         kLargePoints);
     ui.picresult->setKeepsColumns(true);
     ui.picOngoing->setKeepsColumns(true);
@@ -184,6 +186,14 @@ MainControls BuildMainWindow(QMainWindow* window)
     noteColours.setColor(QPalette::Window, QColor(255, 244, 190));
     ui.undonote->setPalette(noteColours);
     ui.undonote->hide();
+
+    // A caption longer in the program's language than in English takes a
+    // smaller face rather than being cut off.
+    for (QWidget* captioned : std::initializer_list<QWidget*>{ui.Labelbank, ui.Label1, ui.Frame1, ui.Frame2, ui.Frame3,
+                                                               ui.Frame4, ui.cmdStart, ui.cmdExit, ui.right, ui.wrong,
+                                                               ui.cmdbank, ui.cmdstop, ui.Command1, ui.Command2,
+                                                               ui.Command3})
+        FitCaption(captioned);
 
     // Keyboard order; frames, labels and pictures take no focus.
     const QList<QWidget*> order = {ui.Text1, ui.cmdStart, ui.cmdExit, ui.picbox, ui.picBank,

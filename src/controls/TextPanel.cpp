@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -93,7 +94,7 @@ void TextPanel::setScrollsWhenFull(bool scrolls)
         // nothing printed; the tables fill the panel's whole width.
         m_scrollBar = new QScrollBar(Qt::Vertical, parentWidget());
         m_scrollBar->setObjectName(objectName() + QStringLiteral("Scroll"));
-        m_scrollBar->setAccessibleName(accessibleName() + QStringLiteral(" scroll bar"));
+        m_scrollBar->setAccessibleName(accessibleName() + QCoreApplication::translate("TextPanel", " scroll bar"));
         m_scrollBar->setFocusPolicy(Qt::NoFocus);
         m_scrollBar->hide();
         connect(m_scrollBar, &QScrollBar::valueChanged, this, [this] { update(); });

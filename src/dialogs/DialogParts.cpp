@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <QCoreApplication>
 
 QPushButton* DialogButton(QWidget* window, const char* name, const QString& caption, QRect rect)
 {
@@ -19,7 +20,7 @@ QPushButton* DialogButton(QWidget* window, const char* name, const QString& capt
 
 FolderList* DialogFolderList(QWidget* window, QRect rect)
 {
-    return Place(new FolderList(window), "Dir1", QStringLiteral("folder list"), rect);
+    return Place(new FolderList(window), "Dir1", QCoreApplication::translate("DialogParts", "folder list"), rect);
 }
 
 void ShapeDialog(QWidget* window, const char* name, const QString& caption, QSize client)

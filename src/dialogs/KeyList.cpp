@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,9 +48,9 @@ QList<KeyRow> KeysOf(const QMainWindow* window)
     QList<KeyRow> rows;
     for (QAction* top : window->menuBar()->actions()) {
         if (QMenu* menu = top->menu())
-            addItems(rows, menu->actions(), ShownCaption(menu->title()) + QStringLiteral(" menu"));
+            addItems(rows, menu->actions(), ShownCaption(menu->title()) + QCoreApplication::translate("KeyList", " menu"));
         else
-            addItems(rows, {top}, QStringLiteral("menu bar"));
+            addItems(rows, {top}, QCoreApplication::translate("KeyList", "menu bar"));
     }
     // The buttons in the order Tab visits them, hidden and greyed ones too.
     QList<const QPushButton*> seen;
@@ -60,7 +61,7 @@ QList<KeyRow> KeysOf(const QMainWindow* window)
         seen.append(button);
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (!key.isEmpty())
-            rows.append({written({key}), ShownCaption(button->text()), QStringLiteral("button")});
+            rows.append({written({key}), ShownCaption(button->text()), QCoreApplication::translate("KeyList", "button")});
     }
     return rows;
 }

@@ -15,16 +15,16 @@
 
 ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_table(new QTableWidget(0, 3, this)),
-      m_notes(new QLabel(this)), m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_notes(new QLabel(this)), m_close(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("shortcutsheet"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
-    setAccessibleName(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
+    setAccessibleName(tr("Keyboard Shortcuts"));
     setModal(false);
 
     m_table->setObjectName(QStringLiteral("keytable"));
-    m_table->setAccessibleName(QStringLiteral("keys of the main window"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Command"), QStringLiteral("Where")});
+    m_table->setAccessibleName(tr("keys of the main window"));
+    m_table->setHorizontalHeaderLabels({tr("Keys"), tr("Command"), tr("Where")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -51,7 +51,7 @@ ShortcutSheet::ShortcutSheet(QMainWindow* mainWindow)
            "from 100 % to 400 %; the zoom is kept for the next start."),
     }.join(u'\n'));
     m_close->setObjectName(QStringLiteral("closesheet"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setAccessibleName(tr("Close"));
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -111,8 +111,8 @@ void ShortcutSheet::fitToTable()
 void ShortcutSheet::fill()
 {
     QList<KeyRow> rows = KeysOf(m_mainWindow);
-    rows.append({QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText), QStringLiteral("Close"),
-                 windowTitle() + QStringLiteral(" window")});
+    rows.append({QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText), tr("Close"),
+                 windowTitle() + tr(" window")});
     m_table->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList cells = {rows[row].keys, rows[row].command, rows[row].where};

@@ -5,18 +5,19 @@
 #include "screen/MessageSeam.h"
 #include "screen/ShowScreen.h"
 #include "state/ShowContext.h"
+#include <QCoreApplication>
 
 void ShowAbout(ShowContext& ctx)
 {
-    ctx.messages.ShowMessage(QStringLiteral("The Unofficial Quandrel Computer\r\n"
+    ctx.messages.ShowMessage(QCoreApplication::translate("AboutAndExit", "The Unofficial Quandrel Computer\r\n"
                                             "Written for quiz masters who run the show live\r\n"
                                             "Pictures and program made by The Quandrel's developers"),
-                             QStringLiteral("About The Quandrel Computer"), MessageIcon::None);
+                             QCoreApplication::translate("AboutAndExit", "About The Quandrel Computer"), MessageIcon::None);
 }
 
 void ExitShow(ShowContext& ctx)
 {
-    SayUnderHostPicture(ctx, AnnouncementKind::None, QStringLiteral("Goodbye"), QStringLiteral("Wink"));
+    SayUnderHostPicture(ctx, AnnouncementKind::None, QCoreApplication::translate("AboutAndExit", "Goodbye"), QStringLiteral("Wink"));
     // Only the main window closes: an open save or load dialog stays until the
     // quiz master closes it, and the program ends with its last window.
     // Nothing needs writing: every roster edit has already saved the roster.

@@ -4,15 +4,16 @@
 #include "files/NumberText.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
 QString turnInWords(const ShowSnapshot& now)
 {
-    const QString name = now.askedPlayer.isEmpty() ? QStringLiteral("No name") : now.askedPlayer;
+    const QString name = now.askedPlayer.isEmpty() ? QCoreApplication::translate("SpokenChange", "No name") : now.askedPlayer;
     // The value the next correct answer reaches: where the marker points.
     const int next = std::min(now.chainLevel + 1, int(now.chainValues.size()) - 1);
-    return QStringLiteral("%1. £%2. Bank £%3.")
+    return QCoreApplication::translate("SpokenChange", "%1. £%2. Bank £%3.")
         .arg(name)
         .arg(now.chainValues[next])
         .arg(FloatText(now.roundBank));
@@ -20,7 +21,7 @@ QString turnInWords(const ShowSnapshot& now)
 
 QString secondsInWords(int seconds)
 {
-    return seconds == 1 ? QStringLiteral("1 second.") : QStringLiteral("%1 seconds.").arg(seconds);
+    return seconds == 1 ? QCoreApplication::translate("SpokenChange", "1 second.") : QCoreApplication::translate("SpokenChange", "%n seconds.", nullptr, seconds);
 }
 
 } // namespace
@@ -44,7 +45,7 @@ QString SpokenChange(const ShowSnapshot& before, const ShowSnapshot& now)
         || now.roundBank != before.roundBank || now.players != before.players)
         words.append(turnInWords(now));
     if (now.clockPaused != before.clockPaused)
-        words.append(now.clockPaused ? QStringLiteral("Clock paused.") : QStringLiteral("Clock running."));
+        words.append(now.clockPaused ? QCoreApplication::translate("SpokenChange", "Clock paused.") : QCoreApplication::translate("SpokenChange", "Clock running."));
     if (now.timeLeft != before.timeLeft && IsSpokenSecond(now.timeLeft))
         words.append(secondsInWords(now.timeLeft));
     return words.join(u' ');

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
@@ -191,7 +192,7 @@ std::optional<QStringList> ReadFirstFields(const QString& path, qsizetype most, 
         if (!error->isEmpty()) {
             failed = ReadFailure::Unreadable;
         } else if (reader.sawNul()) {
-            *error = QStringLiteral("It holds NUL bytes, so it is not a list of names.");
+            *error = QCoreApplication::translate("FieldReader", "It holds NUL bytes, so it is not a list of names.");
             failed = ReadFailure::NotAList;
         }
         reader.CloseFile();

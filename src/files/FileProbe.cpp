@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 QString FileExists(const QString& path)
 {
@@ -51,13 +52,13 @@ QString NotOrdinaryReason(FileKind kind)
 {
     switch (kind) {
     case FileKind::Folder:
-        return QStringLiteral("It is a folder, not an ordinary file.");
+        return QCoreApplication::translate("FileProbe", "It is a folder, not an ordinary file.");
     case FileKind::Device:
-        return QStringLiteral("It is a device, not an ordinary file.");
+        return QCoreApplication::translate("FileProbe", "It is a device, not an ordinary file.");
     case FileKind::Pipe:
-        return QStringLiteral("It is a named pipe (FIFO), not an ordinary file.");
+        return QCoreApplication::translate("FileProbe", "It is a named pipe (FIFO), not an ordinary file.");
     case FileKind::Socket:
-        return QStringLiteral("It is a socket, not an ordinary file.");
+        return QCoreApplication::translate("FileProbe", "It is a socket, not an ordinary file.");
     case FileKind::Missing:
     case FileKind::Ordinary:
     case FileKind::Unreachable:

@@ -9,6 +9,7 @@
 #include "state/ShowState.h"
 
 #include <QUndoStack>
+#include <QCoreApplication>
 
 RoundHistory::RoundHistory(ShowContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_stack(new QUndoStack(this))
@@ -27,7 +28,7 @@ void RoundHistory::judge(ShowHandler handler, const QString& judgement)
         return;
     }
     const QString asked = askedName();
-    const QString text = asked.isNull() ? judgement : judgement + QStringLiteral(" for ") + asked;
+    const QString text = asked.isNull() ? judgement : QCoreApplication::translate("RoundHistory", "%1 for %2").arg(judgement, asked);
     RoundMoment before = TakeMoment(m_ctx);
     // Most of what stands printed now was printed by the step before.
     if (m_stack->index() > 0)
@@ -113,5 +114,5 @@ QString RoundHistory::askedName() const
     if (asked < 1 || asked > LastPlayerPosition(state))
         return QString();
     const QString& name = state.playerName[asked];
-    return name.isEmpty() ? QStringLiteral("player %1").arg(asked) : name;
+    return name.isEmpty() ? QCoreApplication::translate("RoundHistory", "player %1").arg(asked) : name;
 }

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -506,15 +507,15 @@ QString JournalFaultText(JournalFault fault)
 {
     switch (fault) {
     case JournalFault::CutShort:
-        return QStringLiteral("It is cut short.");
+        return QCoreApplication::translate("JournalFormat", "It is cut short.");
     case JournalFault::Damaged:
-        return QStringLiteral("It is damaged.");
+        return QCoreApplication::translate("JournalFormat", "It is damaged.");
     case JournalFault::OtherVersion:
-        return QStringLiteral("It was written by another version of The Quandrel.");
+        return QCoreApplication::translate("JournalFormat", "It was written by another version of The Quandrel.");
     case JournalFault::OutOfRange:
-        return QStringLiteral("It holds figures that the show cannot hold.");
+        return QCoreApplication::translate("JournalFormat", "It holds figures that the show cannot hold.");
     case JournalFault::TooLarge:
-        return QStringLiteral("It is larger than any journal of the show.");
+        return QCoreApplication::translate("JournalFormat", "It is larger than any journal of the show.");
     case JournalFault::None:
         break;
     }

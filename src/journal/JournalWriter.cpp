@@ -4,6 +4,7 @@
 #include "journal/JournalFile.h"
 
 #include <QMutexLocker>
+#include <QCoreApplication>
 
 JournalWriter::JournalWriter(const QString& path, JournalSync sync, QObject* parent)
     : QThread(parent), m_path(path), m_sync(sync)
@@ -64,7 +65,7 @@ void JournalWriter::run()
         const QByteArray bytes = EncodeJournal(*entry, number);
         entry.reset();
         if (bytes.size() > kMaxJournalBytes) {
-            emit failed(QStringLiteral("The show holds more than the journal may keep."));
+            emit failed(QCoreApplication::translate("JournalWriter", "The show holds more than the journal may keep."));
             continue;
         }
         const QString error = WriteJournalFile(m_path, bytes, m_sync);

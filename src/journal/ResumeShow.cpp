@@ -8,12 +8,13 @@
 #include "board/BoardScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
+#include <QCoreApplication>
 
 namespace {
 
 QString secondsLeftText(int seconds)
 {
-    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(std::max(0, seconds));
+    return seconds == 1 ? QCoreApplication::translate("ResumeShow", "1 second") : QCoreApplication::translate("ResumeShow", "%n seconds", nullptr, std::max(0, seconds));
 }
 
 // The player being asked, by name; by position when the name is empty.
@@ -23,7 +24,7 @@ QString askedPlayerText(const ShowState& state)
     if (asked < 1 || asked > LastPlayerPosition(state))
         return NobodyName();
     const QString& name = state.playerName[asked];
-    return name.isEmpty() ? QStringLiteral("player %1").arg(asked) : name;
+    return name.isEmpty() ? QCoreApplication::translate("RoundHistory", "player %1").arg(asked) : name;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ QString ResumeQuestion(const JournalEntry& entry)
     const ShowState& state = entry.state;
     const ShowProgress& progress = entry.progress;
     if (progress.phase == ShowPhase::Running) {
-        return QStringLiteral("Resume the round that was running when The Quandrel stopped?\n\n"
+        return QCoreApplication::translate("ResumeShow", "Resume the round that was running when The Quandrel stopped?\n\n"
                               "Round %1: %2 was to answer, %3 banked in the round, %4 left.\n\n"
                               "Yes puts the round back as it stood, with the clock paused until you untick "
                               "Pause Clock. No starts afresh.")
@@ -48,8 +49,8 @@ QString ResumeQuestion(const JournalEntry& entry)
     }
     QString strongest;
     if (!state.strongestName.isEmpty() && state.strongestName != NobodyName())
-        strongest = QStringLiteral("; the strongest link of the last round: %1").arg(state.strongestName);
-    return QStringLiteral("Resume the evening that was under way when The Quandrel stopped?\n\n"
+        strongest = QCoreApplication::translate("ResumeShow", "; the strongest link of the last round: %1").arg(state.strongestName);
+    return QCoreApplication::translate("ResumeShow", "Resume the evening that was under way when The Quandrel stopped?\n\n"
                           "After round %1: %2 banked this evening%3.\n\n"
                           "Yes puts it back as it stood. No starts afresh.")
         .arg(progress.roundNumber)

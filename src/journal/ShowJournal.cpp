@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 ShowJournal::ShowJournal(ShowContext& ctx, EveningRecorder& evening, QObject* parent)
     : QObject(parent),
@@ -69,7 +70,7 @@ void ShowJournal::begin()
         m_replacing = syncedBad;
         if (found && !found->entry.finished && WorthResuming(found->entry)) {
             const JournalEntry& entry = found->entry;
-            if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QStringLiteral("Resume")))
+            if (m_ctx.messages.AskYesNo(ResumeQuestion(entry), QCoreApplication::translate("ShowJournal", "Resume")))
                 RunHandler(m_ctx, [this, &entry] { ResumeShow(m_ctx, entry, m_evening); });
             else
                 m_replacing = true;
@@ -121,10 +122,10 @@ void ShowJournal::hand(bool finished)
 
 void ShowJournal::tellUnreadable(const QString& reason)
 {
-    m_ctx.messages.ShowMessage(QStringLiteral("The journal of the last show could not be read from\n%1\n\n%2\n\n"
+    m_ctx.messages.ShowMessage(QCoreApplication::translate("ShowJournal", "The journal of the last show could not be read from\n%1\n\n%2\n\n"
                                               "The show starts afresh.")
                                    .arg(m_path, reason),
-                               QStringLiteral("Resume"), MessageIcon::Warning);
+                               QCoreApplication::translate("ShowJournal", "Resume"), MessageIcon::Warning);
 }
 
 // Told once an evening: the show goes on all the same, and every later change
@@ -134,11 +135,11 @@ void ShowJournal::tellNotWritten(const QString& reason)
     if (m_toldNotWritten || m_finished)
         return;
     m_toldNotWritten = true;
-    m_ctx.messages.ShowMessage(QStringLiteral("The journal of the show could not be written to\n%1\n\n%2\n\n"
+    m_ctx.messages.ShowMessage(QCoreApplication::translate("ShowJournal", "The journal of the show could not be written to\n%1\n\n%2\n\n"
                                               "The show goes on, but should the program stop, it could not "
                                               "be resumed.")
                                    .arg(m_path, reason),
-                               QStringLiteral("Error"), MessageIcon::Error);
+                               QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
 }
 
 // The latest entry's own file only spares the last change a kill during a
@@ -148,9 +149,9 @@ void ShowJournal::tellLatestNotWritten(const QString& reason)
     if (m_toldLatestNotWritten || m_finished)
         return;
     m_toldLatestNotWritten = true;
-    m_ctx.messages.ShowMessage(QStringLiteral("The latest change to the show could not be written to\n%1\n\n%2\n\n"
+    m_ctx.messages.ShowMessage(QCoreApplication::translate("ShowJournal", "The latest change to the show could not be written to\n%1\n\n%2\n\n"
                                               "The show goes on, and can still be resumed should the program "
                                               "stop: the journal\n%3\nis kept as before.")
                                    .arg(m_latestWriter->path(), reason, m_path),
-                               QStringLiteral("Error"), MessageIcon::Error);
+                               QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
 }

@@ -10,12 +10,13 @@
 #include "screen/MessageSeam.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
 void sayFileNotFound(LoadContext& ctx)
 {
-    ctx.messages.ShowMessage(QStringLiteral("File Not Found"), QStringLiteral("Error"), MessageIcon::Error);
+    ctx.messages.ShowMessage(QCoreApplication::translate("LoadPlayerList", "File Not Found"), QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
 }
 
 // A file that is there but holds no list of names: not an ordinary file (a
@@ -23,8 +24,8 @@ void sayFileNotFound(LoadContext& ctx)
 void sayNotAList(LoadContext& ctx, const QString& path, const QString& reason)
 {
     ctx.messages.ShowMessage(
-        QStringLiteral("This is not a player list:\n%1\n\n%2\n\nNothing was loaded.").arg(path, reason),
-        QStringLiteral("Error"), MessageIcon::Error);
+        QCoreApplication::translate("LoadPlayerList", "This is not a player list:\n%1\n\n%2\n\nNothing was loaded.").arg(path, reason),
+        QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
 }
 
 // Reads at most 20 fields of the file into listFields and fieldCount; false,

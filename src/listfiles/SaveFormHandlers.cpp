@@ -8,6 +8,7 @@
 #include "screen/ListDialogScreens.h"
 #include "screen/MessageSeam.h"
 #include "screen/PanelSurface.h"
+#include <QCoreApplication>
 
 namespace {
 QString targetPath(const SaveDialogScreen& screen)
@@ -33,7 +34,7 @@ void SaveClicked(SaveContext& ctx)
     // Without a name the file would be ".txt", hidden on this system and never
     // listed by the load dialog.
     if (ctx.screen.typedName().isEmpty()) {
-        ctx.messages.ShowMessage(QStringLiteral("Invalid Path"), QStringLiteral("Error"),
+        ctx.messages.ShowMessage(QCoreApplication::translate("SavePlayerList", "Invalid Path"), QCoreApplication::translate("Messages", "Error"),
                                  MessageIcon::Error);
         return;
     }
@@ -56,9 +57,9 @@ void SaveClicked(SaveContext& ctx)
     if (!written) {
         // Nothing of the new file is left behind; the dialog stays open so that
         // another folder or name can be tried.
-        ctx.messages.ShowMessage(QStringLiteral("The player list could not be saved to\n%1\n\n%2")
+        ctx.messages.ShowMessage(QCoreApplication::translate("SavePlayerList", "The player list could not be saved to\n%1\n\n%2")
                                      .arg(state.savePath, writer.errorString()),
-                                 QStringLiteral("Error"), MessageIcon::Error);
+                                 QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
         return;
     }
     ctx.screen.closeDialog();

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <QCoreApplication>
 
 QString EveningFileName(const EveningRecord& record, const QString& suffix)
 {
@@ -33,7 +34,7 @@ QString EveningExportFolder()
 bool ExportEvening(const EveningRecord& record, MessageSeam& messages, const ExportFileChoice& choose)
 {
     if (record.rounds.isEmpty()) {
-        messages.ShowMessage(QStringLiteral("No rounds played yet"), QString(), MessageIcon::Information);
+        messages.ShowMessage(QCoreApplication::translate("EveningExport", "No rounds played yet"), QString(), MessageIcon::Information);
         return false;
     }
     const QString path = choose(QDir(EveningExportFolder()).filePath(EveningFileName(record)));
@@ -49,9 +50,9 @@ bool ExportEvening(const EveningRecord& record, MessageSeam& messages, const Exp
         errno = 0;
         if (QFileInfo(path).absoluteDir().exists() && ::access(folder.constData(), W_OK) != 0 && errno != 0)
             error = QString::fromLocal8Bit(std::strerror(errno));
-        messages.ShowMessage(QStringLiteral("The evening could not be exported to\n%1\n\n%2")
+        messages.ShowMessage(QCoreApplication::translate("EveningExport", "The evening could not be exported to\n%1\n\n%2")
                                  .arg(QDir::toNativeSeparators(path), error),
-                             QStringLiteral("Error"), MessageIcon::Error);
+                             QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
         return false;
     }
     return true;

@@ -9,12 +9,13 @@
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 void AddPlayer(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     const QString newName =
-        TypedName(ctx.messages.AskText(QStringLiteral("Enter New Name"), QStringLiteral("Add Players")));
+        TypedName(ctx.messages.AskText(QCoreApplication::translate("AddPlayer", "Enter New Name"), QCoreApplication::translate("AddPlayer", "Add Players")));
     if (newName.isEmpty())
         return;
 

@@ -9,18 +9,19 @@
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 void RemovePlayer(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    const QString name = ctx.messages.AskText(QStringLiteral("Which Player to Remove?"));
+    const QString name = ctx.messages.AskText(QCoreApplication::translate("RemovePlayer", "Which Player to Remove?"));
     if (name.isEmpty())
         return;
 
     // The last player is never voted off, whoever was named.
     if (state.playerCount == 1) {
-        ctx.messages.ShowMessage(QStringLiteral("Can't Play With Zero Players"),
-                                 QStringLiteral("Error"), MessageIcon::Warning);
+        ctx.messages.ShowMessage(QCoreApplication::translate("RemovePlayer", "Can't Play With Zero Players"),
+                                 QCoreApplication::translate("Messages", "Error"), MessageIcon::Warning);
         return;
     }
 
@@ -30,7 +31,7 @@ void RemovePlayer(ShowContext& ctx)
     const qsizetype found = remaining.indexOf(name);
     if (found < 0) {
         LoadRoster(ctx);
-        ctx.messages.ShowMessage(QStringLiteral("Name Not Found"), QStringLiteral("Error"),
+        ctx.messages.ShowMessage(QCoreApplication::translate("RemovePlayer", "Name Not Found"), QCoreApplication::translate("Messages", "Error"),
                                  MessageIcon::Error);
         return;
     }
@@ -52,7 +53,6 @@ void RemovePlayer(ShowContext& ctx)
     if (ctx.progress.phase != ShowPhase::Running)
         ctx.progress.phase = ShowPhase::BetweenRounds;
     SayUnderHostPicture(ctx, AnnouncementKind::Farewell,
-                        name + QStringLiteral(", You Are The Quandrel") + QStringLiteral("\r\n")
-                            + QStringLiteral("           Goodbye."),
-                        QStringLiteral("Goodbye!"));
+                        QCoreApplication::translate("RemovePlayer", "%1, You Are The Quandrel\r\n           Goodbye.").arg(name),
+                        QCoreApplication::translate("RemovePlayer", "Goodbye!"));
 }

@@ -4,6 +4,7 @@
 #include "screen/MessageSeam.h"
 #include "state/ShowContext.h"
 #include "state/ShowProgress.h"
+#include <QCoreApplication>
 
 QString TypedName(const QString& answer)
 {
@@ -18,8 +19,8 @@ QString TypedName(const QString& answer)
 
 void SayRosterIsFull(ShowContext& ctx)
 {
-    ctx.messages.ShowMessage(QStringLiteral("The Maximum Number of Players is 20"),
-                             QStringLiteral("Error"), MessageIcon::Error);
+    ctx.messages.ShowMessage(QCoreApplication::translate("SetPlayers", "The Maximum Number of Players is 20"),
+                             QCoreApplication::translate("Messages", "Error"), MessageIcon::Error);
 }
 
 void LeaveRoundEnd(ShowContext& ctx)

@@ -9,6 +9,7 @@
 #include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 void SetPlayers(ShowContext& ctx)
 {
@@ -21,9 +22,9 @@ void SetPlayers(ShowContext& ctx)
     screen.show(Control::rosterPanel);
     listed.ClearPanel();
 
-    const QString countText = ctx.messages.AskText(QStringLiteral("How Many Players?"));
+    const QString countText = ctx.messages.AskText(QCoreApplication::translate("SetPlayers", "How Many Players?"));
     if (!IsNumber(countText)) {
-        ctx.messages.ShowMessage(QStringLiteral("must enter number"));
+        ctx.messages.ShowMessage(QCoreApplication::translate("SetPlayers", "must enter number"));
         return;
     }
     // Counts too large or too small for 16 bits are clamped, so they end up
@@ -53,7 +54,7 @@ void SetPlayers(ShowContext& ctx)
     QStringList typed;
     for (state.currentPlayer = 1; state.currentPlayer <= count; ++state.currentPlayer) {
         const QString name =
-            TypedName(ctx.messages.AskText(QStringLiteral("Enter Name # %1").arg(state.currentPlayer)));
+            TypedName(ctx.messages.AskText(QCoreApplication::translate("SetPlayers", "Enter Name # %1").arg(state.currentPlayer)));
         state.playerName[state.currentPlayer] = name;
         listed.PrintLine({name});
         typed.append(name);

@@ -10,6 +10,7 @@
 #include "state/ShowState.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,7 +50,7 @@ void TakeTenSeconds(ShowContext& ctx)
     // below one second.
     const double seconds = IsNumber(text) ? ToNumber(text) : 0.0;
     if (!std::isfinite(seconds) || seconds < 1) {
-        ctx.messages.ShowMessage(QStringLiteral("Enter time first"));
+        ctx.messages.ShowMessage(QCoreApplication::translate("RoundClock", "Enter time first"));
         return;
     }
     ctx.screen.setText(Box::time, DoubleText(seconds - 10));
@@ -64,5 +65,5 @@ void ShowTotalBank(ShowContext& ctx)
     const QString pounds = std::abs(exact) <= kFloatExactLimit
         ? FloatText(static_cast<float>(state.totalBank) + state.roundBank)
         : QString::number(exact, 'f', 0);
-    ctx.messages.ShowMessage(QStringLiteral("Your total bank is £") + pounds);
+    ctx.messages.ShowMessage(QCoreApplication::translate("RoundClock", "Your total bank is £%1").arg(pounds));
 }

@@ -13,6 +13,7 @@
 #include "stats/StatisticsTable.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,7 +50,7 @@ void StopRound(ShowContext& ctx)
     // statsPanelShown is kept, so that the next round start shows the panel again.
     screen.hide(Control::statisticsPanel);
     table.ClearPanel();
-    PrintStatisticsHeading(table, QStringLiteral("Link Strength"));
+    PrintStatisticsHeading(table, QCoreApplication::translate("StatisticsTable", "Link Strength"));
     screen.setEnabled(Control::start, true);
     screen.stopClock();
     ctx.progress.phase = ShowPhase::RoundEnded;
@@ -61,8 +62,8 @@ void StopRound(ShowContext& ctx)
     nameNobodyIfEmpty(state, state.lowestPlayer);
     ctx.progress.lowestName = state.playerName[state.lowestPlayer];
     Announce(ctx, AnnouncementKind::Verdict,
-             QStringLiteral("Statistically,  ") + state.playerName[state.lowestPlayer]
-                 + QStringLiteral("  is the Quandrel"));
+             QCoreApplication::translate("RoundEnd", "Statistically,  %1  is the Quandrel")
+                 .arg(state.playerName[state.lowestPlayer]));
 
     state.strongestPlayer = searchStrength(state, -999.0f, [](float a, float b) { return a > b; });
     nameNobodyIfEmpty(state, state.strongestPlayer);

@@ -16,10 +16,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kStartTitle = QStringLiteral("Start");
+const char* const kStartTitle = QT_TRANSLATE_NOOP("RoundStart", "Start");
 
 // Where the last round's strongest player stands on the reloaded roster: at
 // the same position when it still holds their name, otherwise at the first
@@ -44,25 +45,25 @@ std::optional<int> strongestSeat(const ShowState& state)
 void announceRound(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
-    const QString letsPlay = QStringLiteral("Let's Play The Quandrel");
+    const QString letsPlay = QCoreApplication::translate("RoundStart", "Let's Play The Quandrel");
     if (state.firstGame) {
-        Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
+        Announce(ctx, AnnouncementKind::Start, letsPlay, QCoreApplication::translate("RoundStart", kStartTitle));
         state.currentPlayer = 0;
         return;
     }
     const std::optional<int> seat = strongestSeat(state);
     if (seat && state.playerName[*seat] != NobodyName()) {
         Announce(ctx, AnnouncementKind::Start,
-                 QStringLiteral("We'll start with the strongest link from the last round, that's ")
-                     + state.playerName[*seat] + QStringLiteral("..."),
-                 kStartTitle);
-        Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
+                 QCoreApplication::translate("RoundStart", "We'll start with the strongest link from the last round, that's %1...")
+                     .arg(state.playerName[*seat]),
+                 QCoreApplication::translate("RoundStart", kStartTitle));
+        Announce(ctx, AnnouncementKind::Start, letsPlay, QCoreApplication::translate("RoundStart", kStartTitle));
         state.currentPlayer = static_cast<qint16>(*seat - 1);
         return;
     }
     // No strongest player to name: the turn stays where the reload left it, at
     // the last player, so that it wraps round to player 1.
-    Announce(ctx, AnnouncementKind::Start, letsPlay, kStartTitle);
+    Announce(ctx, AnnouncementKind::Start, letsPlay, QCoreApplication::translate("RoundStart", kStartTitle));
 }
 
 // Adds the last round's bank to the total, exactly, rounding to the nearest

@@ -41,50 +41,50 @@ ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* paren
     : QWidget(parent, Qt::Window), m_scoreboard(scoreboard)
 {
     setObjectName(QStringLiteral("browserscoreboardwindow"));
-    setWindowTitle(QStringLiteral("Browser Scoreboard"));
-    setAccessibleName(QStringLiteral("Browser Scoreboard"));
+    setWindowTitle(tr("Browser Scoreboard"));
+    setAccessibleName(tr("Browser Scoreboard"));
 
-    m_serve = named(new QCheckBox(QStringLiteral("Serve the scoreboard")), "servescoreboard",
-                    QStringLiteral("Serve the scoreboard"));
-    auto* who = named(new QGroupBox(QStringLiteral("Who may connect")), "whomayconnect",
-                      QStringLiteral("Who may connect"));
-    m_thisComputer = named(new QRadioButton(QStringLiteral("This computer only")), "thiscomputeronly",
-                           QStringLiteral("This computer only"));
-    m_network = named(new QRadioButton(QStringLiteral("Computers on this network")), "computersonthisnetwork",
-                      QStringLiteral("Computers on this network"));
+    m_serve = named(new QCheckBox(tr("Serve the scoreboard")), "servescoreboard",
+                    tr("Serve the scoreboard"));
+    auto* who = named(new QGroupBox(tr("Who may connect")), "whomayconnect",
+                      tr("Who may connect"));
+    m_thisComputer = named(new QRadioButton(tr("This computer only")), "thiscomputeronly",
+                           tr("This computer only"));
+    m_network = named(new QRadioButton(tr("Computers on this network")), "computersonthisnetwork",
+                      tr("Computers on this network"));
     auto* whoLayout = new QVBoxLayout(who);
     whoLayout->addWidget(m_thisComputer);
     whoLayout->addWidget(m_network);
 
-    m_port = named(new QSpinBox, "scoreboardport", QStringLiteral("port"));
+    m_port = named(new QSpinBox, "scoreboardport", tr("port"));
     m_port->setRange(1024, 65534);
     m_port->setKeyboardTracking(false);
-    m_port->setAccessibleDescription(QStringLiteral("The pages' port; their updates use the next one"));
+    m_port->setAccessibleDescription(tr("The pages' port; their updates use the next one"));
     auto* portNote = new QLabel;
     portNote->setObjectName(QStringLiteral("portnote"));
 
-    m_status = named(new QLabel, "scoreboardstatus", QStringLiteral("scoreboard status"));
+    m_status = named(new QLabel, "scoreboardstatus", tr("scoreboard status"));
     m_status->setWordWrap(true);
     m_status->setMinimumHeight(m_status->fontMetrics().lineSpacing() * 3);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_scoreboardLink = linkText("scoreboardlink", QStringLiteral("scoreboard link"));
-    m_overlayLink = linkText("overlaylink", QStringLiteral("overlay link"));
-    m_copyScoreboard = named(new QPushButton(QStringLiteral("Copy")), "copyscoreboardlink",
-                             QStringLiteral("Copy scoreboard link"));
-    m_copyOverlay = named(new QPushButton(QStringLiteral("Copy")), "copyoverlaylink",
-                          QStringLiteral("Copy overlay link"));
+    m_scoreboardLink = linkText("scoreboardlink", tr("scoreboard link"));
+    m_overlayLink = linkText("overlaylink", tr("overlay link"));
+    m_copyScoreboard = named(new QPushButton(tr("Copy")), "copyscoreboardlink",
+                             tr("Copy scoreboard link"));
+    m_copyOverlay = named(new QPushButton(tr("Copy")), "copyoverlaylink",
+                          tr("Copy overlay link"));
     const auto linkRow = [](QLineEdit* text, QPushButton* copy) {
         auto* row = new QHBoxLayout;
         row->addWidget(text, 1);
         row->addWidget(copy);
         return row;
     };
-    m_newLinks = named(new QPushButton(QStringLiteral("New Links")), "newscoreboardlinks", QStringLiteral("New Links"));
+    m_newLinks = named(new QPushButton(tr("New Links")), "newscoreboardlinks", tr("New Links"));
     m_newLinks->setAccessibleDescription(
-        QStringLiteral("Gives the links a new key: pages opened with the old links are refused"));
+        tr("Gives the links a new key: pages opened with the old links are refused"));
     auto* overlayNote = new QLabel(
-        QStringLiteral("The overlay's ground is transparent. For a solid colour add &background= and a colour to "
+        tr("The overlay's ground is transparent. For a solid colour add &background= and a colour to "
                        "its link, such as &background=00ff00 or &background=black."));
     overlayNote->setObjectName(QStringLiteral("overlaynote"));
     overlayNote->setWordWrap(true);
@@ -93,11 +93,11 @@ ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* paren
     auto* portRow = new QHBoxLayout;
     portRow->addWidget(m_port);
     portRow->addWidget(portNote, 1);
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"));
+    auto* portLabel = new QLabel(tr("&Port:"));
     portLabel->setBuddy(m_port);
     form->addRow(portLabel, portRow);
-    form->addRow(QStringLiteral("Scoreboard:"), linkRow(m_scoreboardLink, m_copyScoreboard));
-    form->addRow(QStringLiteral("Overlay:"), linkRow(m_overlayLink, m_copyOverlay));
+    form->addRow(tr("Scoreboard:"), linkRow(m_scoreboardLink, m_copyScoreboard));
+    form->addRow(tr("Overlay:"), linkRow(m_overlayLink, m_copyOverlay));
     auto* newLinksRow = new QHBoxLayout;
     newLinksRow->addStretch();
     newLinksRow->addWidget(m_newLinks);
@@ -122,7 +122,7 @@ ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* paren
         m_scoreboard.setReach(on ? ScoreboardReach::ThisComputer : ScoreboardReach::Network);
     });
     connect(m_port, &QSpinBox::valueChanged, this, [this, portNote](int port) {
-        portNote->setText(QStringLiteral("and %1 for the pages' updates").arg(port + 1));
+        portNote->setText(tr("and %1 for the pages' updates").arg(port + 1));
         m_scoreboard.setPort(quint16(port));
     });
     const auto copier = [](QLineEdit* text) {
@@ -137,7 +137,7 @@ ScoreboardWindow::ScoreboardWindow(ScoreboardChoices& scoreboard, QWidget* paren
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(&m_scoreboard, &ScoreboardChoices::changed, this, &ScoreboardWindow::refresh);
 
-    portNote->setText(QStringLiteral("and %1 for the pages' updates").arg(scoreboard.port() + 1));
+    portNote->setText(tr("and %1 for the pages' updates").arg(scoreboard.port() + 1));
     refresh();
 }
 
@@ -167,20 +167,20 @@ void ScoreboardWindow::refresh()
     QString status;
     if (serving) {
         const int pages = server.pages();
-        status = QStringLiteral("Serving on port %1 to %2. %3 connected.")
+        status = tr("Serving on port %1 to %2. %3 connected.")
                      .arg(server.pagePort())
-                     .arg(m_scoreboard.reach() == ScoreboardReach::Network ? QStringLiteral("computers on this network")
-                                                                           : QStringLiteral("this computer only"))
-                     .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages));
+                     .arg(m_scoreboard.reach() == ScoreboardReach::Network ? tr("computers on this network")
+                                                                           : tr("this computer only"))
+                     .arg(pages == 1 ? tr("1 page") : tr("%n pages", nullptr, pages));
         if (m_scoreboard.reach() == ScoreboardReach::Network)
-            status += QStringLiteral(" Anyone on this network with a link can watch; nobody can change the show.");
+            status += tr(" Anyone on this network with a link can watch; nobody can change the show.");
         // What keeps the pages from following, though it serves.
         if (!server.problem().isEmpty())
             status = server.problem() + u' ' + status;
     } else if (!server.problem().isEmpty()) {
         status = server.problem();
     } else {
-        status = QStringLiteral("Not serving.");
+        status = tr("Not serving.");
     }
     m_status->setText(status);
 }

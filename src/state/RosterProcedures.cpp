@@ -7,6 +7,7 @@
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,10 +15,10 @@ namespace {
 // the names the file holds (each shown to its first 60 characters).
 QString unsavedRosterText(const QString& path, const QStringList& held)
 {
-    QString text = QStringLiteral("The roster on screen was not saved to\n%1\n\n").arg(path);
+    QString text = QCoreApplication::translate("RosterProcedures", "The roster on screen was not saved to\n%1\n\n").arg(path);
     if (held.isEmpty())
-        return text + QStringLiteral("The file holds no names, so the roster is empty again.");
-    text += QStringLiteral("The file holds these names, and they are the roster again:\n");
+        return text + QCoreApplication::translate("RosterProcedures", "The file holds no names, so the roster is empty again.");
+    text += QCoreApplication::translate("RosterProcedures", "The file holds these names, and they are the roster again:\n");
     for (const QString& name : held)
         text += QStringLiteral("\n") + (name.size() > 60 ? name.left(60) + QChar(0x2026) : name);
     return text;
@@ -53,7 +54,7 @@ void LoadRoster(ShowContext& ctx)
     // roster replaces them on screen, the quiz master learns what was lost.
     if (names && ctx.store.screenUnsaved()) {
         ctx.store.screenAgrees();
-        ctx.messages.ShowMessage(unsavedRosterText(ctx.store.path(), *names), QStringLiteral("Error"),
+        ctx.messages.ShowMessage(unsavedRosterText(ctx.store.path(), *names), QCoreApplication::translate("Messages", "Error"),
                                  MessageIcon::Warning);
     }
 }

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <QCoreApplication>
 
 RosterStore::RosterStore(const QString& path, MessageSeam& messages)
     : m_path(path), m_messages(messages)
@@ -43,14 +44,14 @@ bool RosterStore::prepareFolder(Asker asker)
             return true;
         }
         const int cause = errno;
-        fail(asker, QStringLiteral("The folder for the player list cannot be written:\n%1").arg(folder),
+        fail(asker, QCoreApplication::translate("RosterStore", "The folder for the player list cannot be written:\n%1").arg(folder),
              QString::fromLocal8Bit(std::strerror(cause)));
         return false;
     }
     const int cause = errno;
-    fail(asker, QStringLiteral("The folder for the player list could not be created:\n%1").arg(folder),
+    fail(asker, QCoreApplication::translate("RosterStore", "The folder for the player list could not be created:\n%1").arg(folder),
          cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
-                    : QStringLiteral("Something else stands in its place."));
+                    : QCoreApplication::translate("RosterStore", "Something else stands in its place."));
     return false;
 }
 
@@ -60,7 +61,7 @@ bool RosterStore::save(const QStringList& names, Asker asker)
         QString unread;
         if (!ReadFirstFields(m_path, kMaxPlayers, &unread)) {
             fail(asker,
-                 QStringLiteral("The player list file\n%1\ncould not be read, so it is not written over: "
+                 QCoreApplication::translate("RosterStore", "The player list file\n%1\ncould not be read, so it is not written over: "
                                 "whatever it holds would be lost unseen. Nothing was changed.")
                      .arg(m_path),
                  unread);
@@ -69,7 +70,7 @@ bool RosterStore::save(const QStringList& names, Asker asker)
     }
     const QString error = WriteAllLines(m_path, names);
     if (!error.isEmpty()) {
-        fail(asker, QStringLiteral("The player list could not be saved to\n%1").arg(m_path), error);
+        fail(asker, QCoreApplication::translate("RosterStore", "The player list could not be saved to\n%1").arg(m_path), error);
         return false;
     }
     succeed();
@@ -82,8 +83,8 @@ std::optional<QStringList> RosterStore::read(Asker asker)
     QString error;
     std::optional<QStringList> names = ReadFirstFields(m_path, kMaxPlayers, &error);
     if (!names) {
-        fail(asker, QStringLiteral("The player list could not be read from\n%1").arg(m_path),
-             error + QStringLiteral("\n\nThe file is left as it is, and nothing is saved over it until it "
+        fail(asker, QCoreApplication::translate("RosterStore", "The player list could not be read from\n%1").arg(m_path),
+             error + QCoreApplication::translate("RosterStore", "\n\nThe file is left as it is, and nothing is saved over it until it "
                                    "can be read as a player list."));
         return std::nullopt;
     }
@@ -96,6 +97,6 @@ void RosterStore::fail(Asker asker, const QString& what, const QString& reason)
     if (asker == Asker::Program && m_failureTold)
         return;
     m_failureTold = true;
-    m_messages.ShowMessage(what + QStringLiteral("\n\n") + reason, QStringLiteral("Error"),
+    m_messages.ShowMessage(what + QStringLiteral("\n\n") + reason, QCoreApplication::translate("Messages", "Error"),
                            MessageIcon::Error);
 }

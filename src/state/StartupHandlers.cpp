@@ -6,6 +6,7 @@
 #include "state/RosterProcedures.h"
 #include "state/ShowContext.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 void OnWindowLoad(ShowContext& ctx)
 {
@@ -23,8 +24,8 @@ void OnWindowLoad(ShowContext& ctx)
         // Made before it is told: the system stopping the program while the
         // box is open (which ends the handler there) leaves the file made.
         if (ctx.store.save({}, RosterStore::Asker::Program))
-            ctx.messages.ShowMessage(QStringLiteral("New Player list file created"),
-                                     QStringLiteral("Information"), MessageIcon::Information);
+            ctx.messages.ShowMessage(QCoreApplication::translate("StartupHandlers", "New Player list file created"),
+                                     QCoreApplication::translate("StartupHandlers", "Information"), MessageIcon::Information);
     }
     state.firstGame = true;
 }

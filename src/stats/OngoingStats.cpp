@@ -7,13 +7,14 @@
 #include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include "stats/StatisticsTable.h"
+#include <QCoreApplication>
 
 void ShowOngoingStats(ShowContext& ctx)
 {
     ShowState& state = ctx.state;
     PanelSurface& panel = ctx.screen.panel(Panel::statistics);
     panel.ClearPanel();
-    PrintStatisticsHeading(panel, QStringLiteral("Strength"));
+    PrintStatisticsHeading(panel, QCoreApplication::translate("StatisticsTable", "Strength"));
     const int last = LastPlayerPosition(state);
     for (int position = 1; position <= last; ++position) {
         state.strength[position] = LinkStrength(state, position);

@@ -4,6 +4,7 @@
 #include "files/NumberText.h"
 #include "screen/PanelSurface.h"
 #include "state/ShowState.h"
+#include <QCoreApplication>
 
 float LinkStrength(const ShowState& state, int position)
 {
@@ -23,10 +24,10 @@ QString BankedText(float bankedThousands)
 
 void PrintStatisticsHeading(PanelSurface& panel, const QString& strengthHeading)
 {
-    static const QString player = QStringLiteral("Player");
-    static const QString right = QStringLiteral("Right");
-    static const QString wrong = QStringLiteral("Wrong");
-    static const QString banked = QStringLiteral("Banked");
+    static const QString player = QCoreApplication::translate("StatisticsTable", "Player");
+    static const QString right = QCoreApplication::translate("StatisticsTable", "Right");
+    static const QString wrong = QCoreApplication::translate("StatisticsTable", "Wrong");
+    static const QString banked = QCoreApplication::translate("StatisticsTable", "Banked");
     static const QList<PanelItem> rule = {QString(65, u'_')};
     panel.PrintLine({player, right, wrong, banked, strengthHeading});
     panel.PrintLine(rule);

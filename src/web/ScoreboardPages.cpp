@@ -1,6 +1,7 @@
 // The scoreboard's two pages, made from the files built into the program.
 #include "web/ScoreboardPages.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
@@ -16,6 +17,57 @@ QByteArray builtIn(const QString& name)
 QByteArray sourceHash(const QByteArray& text)
 {
     return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+// The pages' own words, put into them in the program's language: in the HTML
+// as an element's text or an attribute's value, in the scripts as a quoted text.
+const char* const kPageWords[] = {
+    QT_TRANSLATE_NOOP("ScoreboardPages", "The Quandrel"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "The Quandrel scoreboard"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "The Quandrel overlay"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Chain"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Player"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Players"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Time left"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Time"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Bank"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Total bank"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "Level"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "The player with the lowest link strength"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "The strongest link"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "paused"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "reconnecting"),
+    QT_TRANSLATE_NOOP("ScoreboardPages", "This link is no longer valid: ask the quiz master for the new one."),
+};
+
+QByteArray translatedHtml(QByteArray html)
+{
+    html.replace("<html lang=\"en\">",
+                 "<html lang=\"" + QCoreApplication::translate("ScoreboardPages", "en").toHtmlEscaped().toUtf8() + "\">");
+    for (const char* words : kPageWords) {
+        const QString said = QCoreApplication::translate("ScoreboardPages", words);
+        if (said == QLatin1String(words))
+            continue;
+        const QByteArray shown = said.toHtmlEscaped().toUtf8();
+        html.replace(">" + QByteArray(words) + "<", ">" + shown + "<");
+        html.replace("=\"" + QByteArray(words) + "\"", "=\"" + shown + "\"");
+    }
+    return html;
+}
+
+QByteArray translatedScript(QByteArray js)
+{
+    for (const char* words : kPageWords) {
+        QString said = QCoreApplication::translate("ScoreboardPages", words);
+        if (said == QLatin1String(words))
+            continue;
+        said.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'<', QStringLiteral("\\u003c"));
+        // Shown texts only (a mark's text, a text chosen by a condition), not
+        // the elements' ids.
+        for (const QByteArray& before : {QByteArray("setMark("), QByteArray("? ")})
+            js.replace(before + "'" + words + "'", before + "'" + said.toUtf8() + "'");
+    }
+    return js;
 }
 
 PageReply refusal(int status, const QByteArray& why)
@@ -37,7 +89,8 @@ ScoreboardPages::Page ScoreboardPages::Make(const char* html, const char* style,
     QByteArray js;
     for (const QString& script : scripts)
         js += builtIn(script);
-    QByteArray text = builtIn(QLatin1String(html));
+    js = translatedScript(js);
+    QByteArray text = translatedHtml(builtIn(QLatin1String(html)));
     text.replace("{{updates-port}}", QByteArray::number(updatesPort));
     text.replace("{{style}}", css);
     text.replace("{{script}}", js);

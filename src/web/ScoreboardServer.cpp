@@ -10,6 +10,7 @@
 
 #include <QHostAddress>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr qint64 kRequestHeadRoom = 32 * 1024;
 QString listenProblem(const QTcpServer& server, quint16 port, const QString& what)
 {
     if (server.serverError() == QAbstractSocket::AddressInUseError)
-        return QStringLiteral("Port %1 (%2) is in use by another program: choose another port.").arg(port).arg(what);
-    return QStringLiteral("Port %1 (%2) cannot be used: %3.").arg(port).arg(what, server.errorString());
+        return QCoreApplication::translate("ScoreboardServer", "Port %1 (%2) is in use by another program: choose another port.").arg(port).arg(what);
+    return QCoreApplication::translate("ScoreboardServer", "Port %1 (%2) cannot be used: %3.").arg(port).arg(what, server.errorString());
 }
 
 } // namespace
@@ -50,11 +51,11 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     m_problem.clear();
     m_place = place;
     if (place.port < 1 || place.port >= 65535) {
-        m_problem = QStringLiteral("Choose a port from 1 to 65534.");
+        m_problem = QCoreApplication::translate("ScoreboardServer", "Choose a port from 1 to 65534.");
         return false;
     }
     if (!ScoreboardAccess::IsKey(place.key)) {
-        m_problem = QStringLiteral("The links' key is missing.");
+        m_problem = QCoreApplication::translate("ScoreboardServer", "The links' key is missing.");
         return false;
     }
     const QHostAddress address =
@@ -80,11 +81,11 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
     auto pageGate = std::make_unique<ConnectionGate>(requests);
     auto updatesGate = std::make_unique<ConnectionGate>(updates);
     if (!pageGate->listen(address, place.port)) {
-        m_problem = listenProblem(*pageGate, place.port, QStringLiteral("the pages"));
+        m_problem = listenProblem(*pageGate, place.port, QCoreApplication::translate("ScoreboardServer", "the pages"));
         return false;
     }
     if (!updatesGate->listen(address, updatesPort())) {
-        m_problem = listenProblem(*updatesGate, updatesPort(), QStringLiteral("the pages' updates"));
+        m_problem = listenProblem(*updatesGate, updatesPort(), QCoreApplication::translate("ScoreboardServer", "the pages' updates"));
         return false;
     }
 
@@ -150,7 +151,7 @@ void ScoreboardServer::send(const ShowSnapshot& shot, quint64 number)
     // Names are cut for the pages, so this is never met; were it met, every
     // page would be dropped as it connects, and the window says why.
     const QString problem = scene.size() > kPageQueueBound
-        ? QStringLiteral("The scoreboard is too large to send to the pages: shorten the players' names.")
+        ? QCoreApplication::translate("ScoreboardServer", "The scoreboard is too large to send to the pages: shorten the players' names.")
         : QString();
     if (problem != m_problem) {
         m_problem = problem;

@@ -13,6 +13,7 @@
 #include "show/Show.h"
 #include "round/RoundClock.h"
 #include "support/ScriptedMessages.h"
+#include "language/ProgramLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,9 @@ int main(int argc, char** argv)
     ShotFolder folder(ShotRoster());
     if (!folder.ready())
         return 1;
+
+    // In the system's language, as the program starts (English for the README's pictures).
+    ProgramLanguage::install(ProgramLanguage::resolve(QString()));
 
     ScriptedMessages messages;
     Show show(messages, folder.rosterPath());
