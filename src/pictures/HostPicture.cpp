@@ -392,13 +392,22 @@ QSize HostPictureSize()
     return QSize(kHostWidth, kHostHeight);
 }
 
-QPixmap HostPicture(qreal ratio)
+namespace {
+
+QPixmap drawHost(qreal ratio, bool clearGround)
 {
     QPixmap picture = PixmapForRatio(HostPictureSize(), ratio);
-    picture.fill(Qt::black);
+    picture.fill(clearGround ? Qt::transparent : Qt::black);
     // The painter works in the picture's own pixels whatever the ratio.
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (clearGround) {
+        // A soft light behind her that fades out well inside the picture's edges.
+        QRadialGradient light(QPointF(kMiddle, kHostHeight * 0.5), kHostHeight * 0.47);
+        light.setColorAt(0.0, QColor(150, 176, 240, 90));
+        light.setColorAt(1.0, QColor(150, 176, 240, 0));
+        painter.fillRect(QRectF(0, 0, kHostWidth, kHostHeight), light);
+    }
     // The figure is laid out on a slightly smaller frame, then enlarged about
     // the middle of the bottom edge so the head fills the picture.
     constexpr double figureScale = 1.12;
@@ -419,4 +428,16 @@ QPixmap HostPicture(qreal ratio)
     drawFringe(painter);
     drawGlasses(painter);
     return picture;
+}
+
+} // namespace
+
+QPixmap HostPicture(qreal ratio)
+{
+    return drawHost(ratio, false);
+}
+
+QPixmap HostOnClearGround(qreal ratio)
+{
+    return drawHost(ratio, true);
 }

@@ -55,4 +55,7 @@ void RemovePlayer(ShowContext& ctx)
                         name + QStringLiteral(", You Are The Quandrel") + QStringLiteral("\r\n")
                             + QStringLiteral("           Goodbye."),
                         QStringLiteral("Goodbye!"));
+    // Said once its box is closed: the room goes back to the players still in the game.
+    if (ctx.progress.announcement.kind == AnnouncementKind::Farewell)
+        ctx.progress.announcement.standing = false;
 }

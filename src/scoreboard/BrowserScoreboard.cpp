@@ -2,6 +2,7 @@
 #include "scoreboard/BrowserScoreboard.h"
 
 #include "files/ProgramSettings.h"
+#include "scoreboard/PagePictureFiles.h"
 #include "scoreboard/ScoreboardWindow.h"
 
 #include <QAction>
@@ -70,6 +71,9 @@ void BrowserScoreboard::apply()
             m_place.key = ScoreboardAccess::NewKey();
             remember();
         }
+        // Drawn when first served, not at every start of the program.
+        if (!m_server->hasPictures())
+            m_server->setPictures(DrawPagePictures());
         m_server->start(m_place);
     } else {
         m_server->stop();
