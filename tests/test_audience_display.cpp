@@ -14,7 +14,6 @@
 #include "audience/AudienceSwitch.h"
 #include "audience/AudienceView.h"
 #include "dialogs/ListDialogs.h"
-#include "dialogs/LoadForm.h"
 #include "dialogs/SaveForm.h"
 
 #include <QAccessible>
@@ -318,13 +317,14 @@ void AudienceDisplayTest::intervalScreenAfterAFarewellAndALoad()
     m_show->messages().setOnMessage({});
     playRound();
     QVERIFY(!readOut(display, QStringLiteral("audience lowest")).isEmpty());
-    // The Load dialog copies the list into the roster file; the main window
-    // takes it up when it is active again.
-    QWidget* dialog = m_show->window().lists().openLoadForm();
+    // A list copied into the roster file while a player-list dialog is open,
+    // as Load does; the main window takes it up when it is active again.
+    QWidget* dialog = m_show->window().lists().openSaveForm();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QApplication::setActiveWindow(dialog);
     m_show->writeRoster(CrLfLines({"Kim", "Sam", "Ola"}));
     dialog->close();
-    m_show->window().activateWindow();
+    QApplication::setActiveWindow(&m_show->window());
     QTRY_COMPARE(players(), (QStringList{"Kim", "Sam", "Ola"}));
     QCOMPARE(readOut(display, QStringLiteral("audience message")), QString());
     QCOMPARE(readOut(display, QStringLiteral("audience lowest")), QString());

@@ -22,6 +22,14 @@ QByteArray pngOf(const QPixmap& picture)
 
 PagePictures DrawPagePictures()
 {
-    // The logo stands about 700 pixels high on a 4K screen, the host a little less.
-    return {pngOf(LogoOnClearGround(4.5)), pngOf(HostOnClearGround(3.5))};
+    // As sharp as a page may carry: the whole page, pictures and all, goes out
+    // well inside what a connection may have waiting to be sent.
+    constexpr qsizetype kMostBytes = 96 * 1024;
+    PagePictures pictures;
+    for (qreal ratio = 3.0; ratio >= 1.0; ratio *= 0.8) {
+        pictures = {pngOf(LogoOnClearGround(ratio)), pngOf(HostOnClearGround(ratio))};
+        if ((pictures.logo.size() + pictures.host.size()) * 4 / 3 <= kMostBytes)
+            break;
+    }
+    return pictures;
 }

@@ -4,5 +4,5 @@
 
 #include "web/PageExchange.h"
 
-// Drawn large enough to stay sharp on a 4K television.
+// Drawn as large as the page can carry them.
 PagePictures DrawPagePictures();
