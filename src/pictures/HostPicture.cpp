@@ -56,10 +56,19 @@ QTransform mirrorAcrossMiddle()
     return flip;
 }
 
-// A filled shape and its mirror image as one seamless shape.
+// A filled shape and its mirror image as one seamless shape: the halves
+// overlap a little across the middle, so that no hairline of the ground shows
+// between them however large the picture is drawn.
 QPainterPath mirroredShape(const QPainterPath& leftHalf)
 {
-    return leftHalf.united(mirrorAcrossMiddle().map(leftHalf));
+    constexpr double kOverlap = 0.75;
+    QPainterPath widened = leftHalf;
+    for (int i = 0; i < widened.elementCount(); ++i) {
+        const QPainterPath::Element point = widened.elementAt(i);
+        if (qAbs(point.x - kMiddle) < 0.01)
+            widened.setElementPositionAt(i, kMiddle + kOverlap, point.y);
+    }
+    return widened.united(mirrorAcrossMiddle().map(widened));
 }
 
 // An open line and its mirror image, to be stroked.
