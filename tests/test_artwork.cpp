@@ -113,6 +113,42 @@ private slots:
             QVERIFY(logo ? isDeepBlue(image.pixel(corner)) : QColor(image.pixel(corner)) == Qt::black);
     }
 
+    // For the room's screens the logo and the host have no ground of their
+    // own: nothing along the picture's edges (but the host's shoulders, cut
+    // by the bottom edge), so no tile shows on the show's colours; the rings,
+    // the lettering and the host are there as ever.
+    void picturesOnAClearGround_data()
+    {
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("logo") << true << 1.0;
+        QTest::newRow("logo for a 4K page") << true << 4.5;
+        QTest::newRow("host") << false << 1.0;
+        QTest::newRow("host for a 4K page") << false << 3.5;
+    }
+
+    void picturesOnAClearGround()
+    {
+        QFETCH(bool, logo);
+        QFETCH(qreal, ratio);
+        const QImage image = (logo ? LogoOnClearGround(ratio) : HostOnClearGround(ratio))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage grounded = (logo ? LogoPicture(ratio) : HostPicture(ratio)).toImage();
+        QCOMPARE(image.size(), grounded.size());
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : logo ? QList<int>{0, image.height() - 1} : QList<int>{0})
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : {0, image.width() - 1})
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) == 255;
+        QVERIFY2(drawn > image.width() * image.height() / (logo ? 20 : 4), qPrintable(QString::number(drawn)));
+    }
+
     // Light rings above and light lettering below, on deep blue.
     void logoHasLightRingsAndLetteringOnDeepBlue()
     {

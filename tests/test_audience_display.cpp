@@ -1,6 +1,7 @@
 // The audience display on the real window: opened and closed from the View
 // menu; what screen readers (and the checks) read on it after each step of a
-// scripted round; never taking the focus or the activation from the main
+// scripted round; the interval screen after a farewell and after a list is
+// loaded; never taking the focus or the activation from the main
 // window; its layout at 1280 x 720 and 3840 x 2160; full screen by F11, Esc
 // and a double-click; its place kept between runs; the program still ending
 // with the main window.
@@ -95,6 +96,7 @@ private slots:
     void followsAScriptedRound_data();
     void followsAScriptedRound();
     void announcementsShowWhileTheirMessageIsOpen();
+    void intervalScreenAfterAFarewellAndALoad();
     void neverTakesFocusOrActivation();
     void layoutFitsEveryStage_data();
     void layoutFitsEveryStage();
@@ -205,7 +207,8 @@ void AudienceDisplayTest::followsAScriptedRound_data()
     QTest::addColumn<QString>("clock");
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("message");
-    const QString letsPlay = QStringLiteral("Let's Play The Quandrel");
+    // Over a round the heading is the round's number.
+    QString letsPlay = QStringLiteral("Round 1");
     QTest::newRow("opened between rounds") << "open" << ChainLit("") << "£0" << "£0" << "0:00" << "" << "";
     QTest::newRow("start") << "start" << ChainLit("") << "£0" << "£0" << "3:00" << "Dee" << letsPlay;
     QTest::newRow("correct") << "correct" << ChainLit("£20") << "£0" << "£0" << "3:00" << "Raj" << letsPlay;
@@ -221,8 +224,9 @@ void AudienceDisplayTest::followsAScriptedRound_data()
     // Dee and Raj stand at 4, Lou at 4.05 with the first bank.
     QTest::newRow("stop") << "stop" << ChainLit("") << "£1,050" << "£1,050" << "0:00" << ""
                           << "Statistically,  Dee  is the Quandrel";
-    QTest::newRow("voted off") << "remove Dee" << ChainLit("") << "£1,050" << "£1,050" << "0:00" << ""
-                               << "Dee, You Are The Quandrel\r\n           Goodbye.";
+    // Once the farewell's box is closed, the players still in the game.
+    QTest::newRow("voted off") << "remove Dee" << ChainLit("") << "£1,050" << "£1,050" << "0:00" << "" << "";
+    letsPlay = QStringLiteral("Round 2");
     QTest::newRow("next round, the strongest link first") << "start" << ChainLit("") << "£0" << "£1,050" << "3:00"
                                                           << "Lou" << letsPlay;
     QTest::newRow("two correct and a bank") << "correct correct bank" << ChainLit("") << "£50" << "£1,100"
@@ -279,6 +283,53 @@ void AudienceDisplayTest::announcementsShowWhileTheirMessageIsOpen()
     m_show->ui().Timer1->stop();
     QCOMPARE(shownWhileOpen, m_show->messages().messageTexts());
     QCOMPARE(shownWhileOpen.size(), 4);
+}
+
+void AudienceDisplayTest::intervalScreenAfterAFarewellAndALoad()
+{
+    AudienceDisplay* display = open();
+    QVERIFY(display);
+    MainControls& ui = m_show->ui();
+    const auto players = [&] {
+        return display->view()->players()->items();
+    };
+    const auto playRound = [&] {
+        Press(ui.cmdStart);
+        ui.Timer1->stop();
+        Press(ui.right);
+        Press(ui.cmdstop);
+    };
+    playRound();
+    QVERIFY(readOut(display, QStringLiteral("audience message")).startsWith(QLatin1String("Statistically")));
+
+    // The farewell while its box is open; then the logo and the players left.
+    QString duringFarewell;
+    m_show->messages().setOnMessage(
+        [&](const SeamEvent&) { duringFarewell = readOut(display, QStringLiteral("audience message")); });
+    m_show->messages().answer(QStringLiteral("Raj"));
+    ui.peopleremove->trigger();
+    QCOMPARE(duringFarewell, QStringLiteral("Raj, You Are The Quandrel\r\n           Goodbye."));
+    QCOMPARE(readOut(display, QStringLiteral("audience message")), QString());
+    QVERIFY(display->view()->part(AudiencePart::Logo)->isVisible());
+    QCOMPARE(players(), (QStringList{"Dee", "Lou"}));
+
+    // Another verdict, then a list loaded: the new players, no old verdict.
+    m_show->messages().setOnMessage({});
+    playRound();
+    QVERIFY(!readOut(display, QStringLiteral("audience lowest")).isEmpty());
+    // A list copied into the roster file while a player-list dialog is open,
+    // as Load does; the main window takes it up when it is active again.
+    QWidget* dialog = m_show->window().lists().openSaveForm();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QApplication::setActiveWindow(dialog);
+    m_show->writeRoster(CrLfLines({"Kim", "Sam", "Ola"}));
+    dialog->close();
+    QApplication::setActiveWindow(&m_show->window());
+    QTRY_COMPARE(players(), (QStringList{"Kim", "Sam", "Ola"}));
+    QCOMPARE(readOut(display, QStringLiteral("audience message")), QString());
+    QCOMPARE(readOut(display, QStringLiteral("audience lowest")), QString());
+    QVERIFY(display->view()->part(AudiencePart::Logo)->isVisible());
+    QVERIFY(!display->view()->part(AudiencePart::Lowest)->isVisible());
 }
 
 void AudienceDisplayTest::neverTakesFocusOrActivation()

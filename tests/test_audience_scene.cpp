@@ -1,17 +1,22 @@
 // What the room is shown, worked out from the feed without any window: money
 // and clock texts, and the stage and texts of the scene through a round, the
-// verdict (while it is read and after) and a farewell.
+// verdict (while it is read and after) and a farewell; the interval screen
+// once the farewell is said or the roster changes between rounds.
 #include "feed/AudienceScene.h"
 #include "feed/AudienceText.h"
 #include "feed/ShowFeed.h"
+#include "listfiles/LoadPlayerList.h"
+#include "roster/AddPlayer.h"
 #include "roster/RemovePlayer.h"
 #include "round/Answers.h"
 #include "round/RoundClock.h"
 #include "round/RoundEnd.h"
 #include "round/RoundStart.h"
+#include "state/StartupHandlers.h"
 #include "support/RosterBytes.h"
 #include "support/RuleFixture.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <limits>
@@ -25,6 +30,8 @@ private slots:
     void clock();
     void scenesOfAnEvening();
     void strongestLinkWaitsForTheRoundEnd();
+    void intervalScreen_data();
+    void intervalScreen();
 };
 
 void AudienceSceneTest::pounds_data()
@@ -83,6 +90,7 @@ void AudienceSceneTest::scenesOfAnEvening()
     QCOMPARE(now.clock, QStringLiteral("3:00"));
     QCOMPARE(now.player, QStringLiteral("Dee"));
     QCOMPARE(now.message, QStringLiteral("Let's Play The Quandrel"));
+    QCOMPARE(now.heading, QStringLiteral("Round 1"));
     QCOMPARE(now.players, (QStringList{"Dee", "Raj", "Lou"}));
 
     show.run(AnswerCorrect);
@@ -115,11 +123,21 @@ void AudienceSceneTest::scenesOfAnEvening()
     QCOMPARE(now.player, QString());
     QCOMPARE(now.bank, QStringLiteral("£50"));
 
+    QCOMPARE(now.heading, now.message);
+
+    // The farewell stands while its box is open.
+    AudienceScene whileOpen;
+    show.messages().setOnMessage([&](const SeamEvent&) { whileOpen = now; });
     show.messages().answer(QStringLiteral("Lou"));
     show.run(RemovePlayer);
-    QCOMPARE(now.stage, AudienceStage::Farewell);
-    QCOMPARE(MessageLines(now.message), (QStringList{"Lou, You Are The Quandrel", "Goodbye."}));
-    QCOMPARE(now.players, (QStringList{"Dee", "Raj"}));
+    QCOMPARE(whileOpen.stage, AudienceStage::Farewell);
+    QCOMPARE(MessageLines(whileOpen.message), (QStringList{"Lou, You Are The Quandrel", "Goodbye."}));
+    QCOMPARE(whileOpen.players, (QStringList{"Dee", "Raj"}));
+    QCOMPARE(now.stage, AudienceStage::Lobby);
+
+    // The next round is headed by its number.
+    show.run(StartRound);
+    QCOMPARE(now.heading, QStringLiteral("Round 2"));
 }
 
 void AudienceSceneTest::strongestLinkWaitsForTheRoundEnd()
@@ -144,6 +162,63 @@ void AudienceSceneTest::strongestLinkWaitsForTheRoundEnd()
     QCOMPARE(now.strongest, QStringLiteral("Raj"));
     // Never the last round's strongest link while this round's verdict is read.
     QCOMPARE(whileRead, (QStringList{"Raj/", "Dee/"}));
+}
+
+void AudienceSceneTest::intervalScreen_data()
+{
+    // After a round's verdict, one change between rounds: what the room sees
+    // once it is done.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QStringList>("players");
+    const int lobby = int(AudienceStage::Lobby);
+    QTest::newRow("the farewell's box closed") << "remove Lou" << lobby << QStringList{"Dee", "Raj"};
+    QTest::newRow("another list loaded") << "load Kim Sam" << lobby << QStringList{"Kim", "Sam"};
+    QTest::newRow("a player added") << "add Kim" << lobby << QStringList{"Dee", "Raj", "Lou", "Kim"};
+    // No change of roster: the verdict still stands.
+    QTest::newRow("the same list loaded") << "load Dee Raj Lou" << int(AudienceStage::Verdict)
+                                          << QStringList{"Dee", "Raj", "Lou"};
+    QTest::newRow("a name not found") << "remove Kim" << int(AudienceStage::Verdict)
+                                      << QStringList{"Dee", "Raj", "Lou"};
+}
+
+void AudienceSceneTest::intervalScreen()
+{
+    QFETCH(QString, change);
+    QFETCH(int, stage);
+    QFETCH(QStringList, players);
+    RuleFixture show(CrLfLines({"Dee", "Raj", "Lou"}));
+    AudienceScene now;
+    QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64) { now = SceneOf(shot); });
+    show.run(StartRound);
+    show.run(AnswerCorrect);
+    show.run(StopRound);
+    QCOMPARE(now.stage, AudienceStage::Verdict);
+
+    const QStringList words = change.split(u' ');
+    if (words.first() == QLatin1String("remove")) {
+        show.messages().answer(words.at(1));
+        show.run(RemovePlayer);
+    } else if (words.first() == QLatin1String("add")) {
+        show.messages().answer(words.at(1));
+        show.run(AddPlayer);
+    } else {
+        // The load dialog copies the list into the working roster file; the
+        // main window takes it up when it is active again.
+        show.run(LoadPlayerList);
+        QFile roster(show.rosterPath());
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write(CrLfLines(words.mid(1)));
+        roster.close();
+        show.run(OnWindowActivate);
+    }
+    QCOMPARE(int(now.stage), stage);
+    QCOMPARE(now.players, players);
+    if (now.stage == AudienceStage::Lobby) {
+        QCOMPARE(now.message, QString());
+        QCOMPARE(now.heading, QString());
+        QCOMPARE(now.lowest, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(AudienceSceneTest)

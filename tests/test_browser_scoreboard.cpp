@@ -2,8 +2,10 @@
 // the Browser Scoreboard window, its two pages opened in headless Chromium
 // (driven through chromedriver by tests/tools/scoreboard-browser.py), a
 // scripted round played on the real window with each page checked after every
-// step against what the main window shows; the pages fitting screens from a
-// phone to a 4K television; a page reconnecting by itself when serving stops
+// step against what the main window shows (the overlay a lower third that
+// shows no figures between rounds); the pages fitting screens from a phone to
+// a 4K television; the overlay's bar opaque over a keying colour, within safe
+// margins and the player's name whole on a phone; a page reconnecting by itself when serving stops
 // and starts again; neither a page of another origin nor a link without its
 // key reading anything; and New Links stopping the pages of the old ones.
 #include "feed/AudienceText.h"
@@ -100,6 +102,8 @@ private slots:
     void pagesReconnectByThemselves();
     void overlayGround_data();
     void overlayGround();
+    void overlayIsALowerThird_data();
+    void overlayIsALowerThird();
     void otherOriginsAndBareLinksReadNothing();
     void newLinksStopTheOldPages();
 
@@ -156,7 +160,8 @@ void BrowserScoreboardTest::pagesFollowAScriptedRound_data()
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("level");
-    const QString play = QStringLiteral("Let's Play The Quandrel");
+    // Over a round the scoreboard is headed by its number.
+    QString play = QStringLiteral("Round 1");
     const QString plain = ChainLit("");
     QTest::newRow("between rounds") << "none" << "lobby" << "" << "£0" << "£0" << "0:00" << "" << "" << "£0";
     QTest::newRow("start") << "start" << "round" << plain << "£0" << "£0" << "3:00" << "Dee" << play << "£0";
@@ -179,8 +184,10 @@ void BrowserScoreboardTest::pagesFollowAScriptedRound_data()
                                       << play << "£0";
     QTest::newRow("stop") << "stop" << "verdict" << "" << "£1,050" << "£1,050" << "0:00" << ""
                           << "Statistically, Dee is the Quandrel" << "£0";
-    QTest::newRow("voted off") << "remove Dee" << "farewell" << "" << "£1,050" << "£1,050" << "0:00" << ""
-                               << "Dee, You Are The Quandrel\nGoodbye." << "£0";
+    // Once the farewell's box is closed, the players still in the game.
+    QTest::newRow("voted off") << "remove Dee" << "lobby" << "" << "£1,050" << "£1,050" << "0:00" << "" << ""
+                               << "£0";
+    play = QStringLiteral("Round 2");
     QTest::newRow("next round, the strongest link first") << "start" << "round" << plain << "£0" << "£1,050"
                                                           << "3:00" << "Lou" << play << "£0";
     QTest::newRow("two correct and a bank") << "correct correct bank" << "round" << plain << "£50" << "£1,100"
@@ -229,13 +236,16 @@ void BrowserScoreboardTest::pagesFollowAScriptedRound()
         // Lou, with the first bank, stands highest.
         scoreboard.insert("strongest", QStringLiteral("Lou"));
     }
-    const QJsonObject overlay{{"clock", clock},
+    // The overlay's figures belong to the round; between rounds its bar shows
+    // the verdict alone, and nothing in the lobby.
+    const QJsonObject overlay{{"clock", running ? clock : QString()},
                               {"warning", warning},
                               {"paused", paused ? QStringLiteral("paused") : QString()},
-                              {"bank", bank},
+                              {"bank", running ? bank : QString()},
                               {"player", player},
-                              {"level", level},
+                              {"level", running ? level : QString()},
                               {"message", running ? QString() : message},
+                              {"bar", stage != QLatin1String("lobby")},
                               {"reconnecting", QString()},
                               {"live", QStringLiteral("message,player")}};
     const QJsonObject shown = m_browser.ask(expecting({{"scoreboard", scoreboard}, {"overlay", overlay}}));
@@ -318,6 +328,38 @@ void BrowserScoreboardTest::overlayGround()
     const QJsonObject shown = m_browser.ask({{"op", "ground"}, {"link", m_overlayLink + background}});
     QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
     QCOMPARE(shown.value("ground").toString(), ground);
+}
+
+void BrowserScoreboardTest::overlayIsALowerThird_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("phone, keyed") << "&background=00ff00" << 390 << 844;
+    QTest::newRow("phone lying flat") << "" << 844 << 390;
+    QTest::newRow("720p, keyed") << "&background=black" << 1280 << 720;
+    QTest::newRow("4K") << "" << 3840 << 2160;
+}
+
+void BrowserScoreboardTest::overlayIsALowerThird()
+{
+    QFETCH(QString, background);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    // A round runs (left by the tests above); the page is given a long name for its player.
+    const QJsonObject shown = m_browser.ask({{"op", "lowerThird"},
+                                             {"link", m_overlayLink + background},
+                                             {"width", width},
+                                             {"height", height},
+                                             {"name", "Bartholomew Featherstonehaugh-Whitcombe"}});
+    QVERIFY2(shown.value("ok").toBool(), qPrintable(why(shown)));
+    QCOMPARE(shown.value("stage").toString(), QStringLiteral("round"));
+    // Opaque over a keying colour, so that none of the key shows through it.
+    QCOMPARE(shown.value("barOpaque").toBool(), !background.isEmpty());
+    // Inside the safe margins: 5 % of the picture on every side.
+    QVERIFY2(shown.value("insideSafeMargins").toBool(), qPrintable(why(shown)));
+    // The player's name as a whole: wrapped if need be, never cut to "…".
+    QVERIFY2(shown.value("nameWhole").toBool(), qPrintable(why(shown)));
 }
 
 void BrowserScoreboardTest::otherOriginsAndBareLinksReadNothing()

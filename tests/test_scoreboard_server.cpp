@@ -415,8 +415,16 @@ void ScoreboardServerTest::longNamesAreCutForThePages()
     m_show->run(StopRound);
     m_show->messages().answer(names[3]);
     m_show->run(RemovePlayer);
-    QTRY_VERIFY(page.scenes.last().value("stage").toString() == QStringLiteral("farewell"));
-    const QString farewell = page.scenes.last().value("message").toString();
+    // It stood while its box was open; the lobby follows once it is closed.
+    const auto farewellScene = [&page] {
+        for (const QJsonObject& sent : page.scenes)
+            if (sent.value("stage").toString() == QStringLiteral("farewell"))
+                return sent;
+        return QJsonObject();
+    };
+    QTRY_VERIFY(page.scenes.last().value("stage").toString() == QStringLiteral("lobby"));
+    QVERIFY(!farewellScene().isEmpty());
+    const QString farewell = farewellScene().value("message").toString();
     QVERIFY2(farewell.startsWith(PageName(names[3]) + QStringLiteral(", You Are The Quandrel")),
              qPrintable(farewell.left(40)));
     QVERIFY(farewell.size() < 2 * kPageNameCharacters);

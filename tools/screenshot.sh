@@ -3,7 +3,7 @@
 # virtual X server: main-window.png at one screen pixel to a pixel, and
 # main-window-2x.png on a screen of twice the density; main-window-zoomed.png
 # at 200 % on a 1920 x 1080 screen with the clock paused; audience-display.png,
-# the audience display full screen on a second screen of 1280 x 720 during a
+# the audience display full screen on a second screen of 3840 x 2160 (4K) during a
 # round; and evening-chart.png, the Evening Chart window after an evening of
 # four rounds. Installs what is missing, builds the drivers (tools/screenshot)
 # in build-screenshot, and writes the pictures to the folder given, docs by
@@ -34,6 +34,6 @@ QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1280x24 -dpi 192" "$shot" "$out
 # View > Zoom In twice over: the console at 200 % on a 1920 x 1080 screen, its clock paused.
 xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$shot" "$out/main-window-zoomed.png" 200
 # Two X screens: the main window on the first, the audience display on the second.
-xvfb-run -a -s "-screen 0 1024x640x24 -screen 1 1280x720x24 -dpi 96" "$audience" "$out/audience-display.png" round
+xvfb-run -a -s "-screen 0 1024x640x24 -screen 1 3840x2160x24 -dpi 96" "$audience" "$out/audience-display.png" round
 xvfb-run -a -s "-screen 0 1024x800x24 -dpi 96" build-screenshot/tools/screenshot/evening_chart_shot \
   "$out/evening-chart.png"

@@ -195,9 +195,24 @@ void AudienceLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_look.plate.isValid() || m_look.edge.isValid()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal stroke = m_look.edge.isValid() ? std::max(2.0, height() * 0.05) : 0;
-        const QRectF plate = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+        qreal stroke = m_look.edge.isValid() ? std::max(2.0, height() * 0.05) : 0;
+        // A glowing plate has a bolder edge and a halo inside the label's place.
+        const qreal halo = m_look.glow ? std::max(3.0, height() * 0.1) : 0;
+        if (m_look.glow)
+            stroke *= 1.8;
+        const qreal inset = halo + stroke / 2;
+        const QRectF plate = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         const qreal radius = plate.height() * 0.5;
+        if (m_look.glow && m_look.edge.isValid()) {
+            painter.setBrush(Qt::NoBrush);
+            for (int ring = 4; ring >= 1; --ring) {
+                QColor light = m_look.edge;
+                light.setAlpha(150 / (ring + 1));
+                const qreal width = stroke + 2 * halo * ring / 4;
+                painter.setPen(QPen(light, width));
+                painter.drawRoundedRect(plate, radius, radius);
+            }
+        }
         painter.setPen(m_look.edge.isValid() ? QPen(m_look.edge, stroke) : QPen(Qt::NoPen));
         painter.setBrush(m_look.plate.isValid() ? QBrush(m_look.plate) : QBrush(Qt::NoBrush));
         painter.drawRoundedRect(plate, radius, radius);

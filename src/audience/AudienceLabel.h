@@ -15,6 +15,7 @@ struct AudienceLook {
     QColor plate; // none when invalid
     QColor edge;  // none when invalid
     bool bold = true;
+    bool glow = false; // a bright edge with a soft light around it, for what comes next
 
     bool operator==(const AudienceLook& other) const = default;
 };

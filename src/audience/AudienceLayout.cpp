@@ -29,15 +29,18 @@ const std::initializer_list<Share> kRoundShares = {
     {AudiencePart::TotalCaption, 0.69, 0.76, 0.95, 0.82},
     {AudiencePart::Total, 0.69, 0.83, 0.95, 0.96},
 };
+// The verdict keeps the round's frame: the heading on top, the host where the
+// chain stood, the bank and the total where they stood.
 const std::initializer_list<Share> kVerdictShares = {
-    {AudiencePart::Message, 0.05, 0.04, 0.95, 0.17},
-    {AudiencePart::Lowest, 0.05, 0.19, 0.95, 0.47},
-    {AudiencePart::StrongestCaption, 0.05, 0.51, 0.95, 0.57},
-    {AudiencePart::Strongest, 0.05, 0.58, 0.95, 0.72},
-    {AudiencePart::BankCaption, 0.05, 0.76, 0.47, 0.82},
-    {AudiencePart::Bank, 0.05, 0.83, 0.47, 0.96},
-    {AudiencePart::TotalCaption, 0.53, 0.76, 0.95, 0.82},
-    {AudiencePart::Total, 0.53, 0.83, 0.95, 0.96},
+    {AudiencePart::Message, 0.05, 0.03, 0.95, 0.12},
+    {AudiencePart::Host, 0.05, 0.16, 0.34, 0.96},
+    {AudiencePart::Lowest, 0.40, 0.16, 0.95, 0.46},
+    {AudiencePart::StrongestCaption, 0.40, 0.49, 0.95, 0.56},
+    {AudiencePart::Strongest, 0.40, 0.57, 0.95, 0.73},
+    {AudiencePart::BankCaption, 0.40, 0.76, 0.66, 0.82},
+    {AudiencePart::Bank, 0.40, 0.83, 0.66, 0.96},
+    {AudiencePart::TotalCaption, 0.69, 0.76, 0.95, 0.82},
+    {AudiencePart::Total, 0.69, 0.83, 0.95, 0.96},
 };
 const std::initializer_list<Share> kLobbyShares = {
     {AudiencePart::Logo, 0.30, 0.05, 0.70, 0.42},

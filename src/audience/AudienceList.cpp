@@ -94,9 +94,8 @@ void AudienceList::arrange()
         }
         return;
     }
-    // Columns of at most five names, filled downwards; no name larger than
-    // the middle one, so that the names look alike, while a very long one
-    // alone is made smaller.
+    // Columns of at most five names, filled downwards; every name in the
+    // type the longest needs (wrapped on two lines first), so that they look alike.
     const int columns = std::clamp((shown + 4) / 5, 1, 4);
     const int rows = (shown + columns - 1) / columns;
     const double cellWidth = double(width()) / columns;
@@ -111,11 +110,9 @@ void AudienceList::arrange()
         m_items[i]->setGeometry(left, top, int(std::lround((column + 1) * cellWidth)) - gap - left,
                                 int(std::lround((row + 1) * cellHeight)) - top);
     }
-    QList<int> sizes;
+    int smallest = int(cellHeight * 0.62);
     for (int i = 0; i < shown; ++i)
-        sizes.append(m_items[i]->fitted().font.pixelSize());
-    std::sort(sizes.begin(), sizes.end());
-    const int middle = sizes.at(sizes.size() / 2);
+        smallest = std::min(smallest, m_items[i]->fitted().font.pixelSize());
     for (int i = 0; i < shown; ++i)
-        m_items[i]->setLargestPixelSize(middle);
+        m_items[i]->setLargestPixelSize(smallest);
 }

@@ -23,14 +23,19 @@ const QColor kCaption(150, 176, 240);
 const QColor kChainBlue(128, 128, 255);
 const QColor kBankLavender(192, 192, 255);
 const QColor kDeepBlue(8, 22, 92);
+// Reached rungs: dark enough under light lettering to read from the back of the room.
+const QColor kReachedBlue(56, 56, 176);
+const QColor kNextGlow(246, 248, 255, 60);
 const QColor kLastSeconds(255, 84, 84);
 
 const AudienceLook kPlainLook{kLettering, QColor(), QColor(), true};
 const AudienceLook kCaptionLook{kCaption, QColor(), QColor(), false};
+// The clock held: bold, in the red of the last seconds, on every screen for the room.
+const AudienceLook kPausedLook{kLastSeconds, QColor(), QColor(), true};
 const AudienceLook kMoneyLook{kBankLavender, QColor(), QColor(), true};
 const AudienceLook kRungAhead{kLettering, QColor(), kChainBlue, true};
-const AudienceLook kRungNext{kLettering, QColor(), kLettering, true};
-const AudienceLook kRungReached{kLettering, kChainBlue, QColor(), true};
+const AudienceLook kRungNext{kLettering, kNextGlow, kLettering, true, true};
+const AudienceLook kRungReached{kLettering, kReachedBlue, QColor(), true};
 const AudienceLook kRungLit{kDeepBlue, kLettering, QColor(), true};
 
 } // namespace
@@ -45,9 +50,9 @@ AudienceView::AudienceView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_parts[size_t(AudiencePart::Logo)] =
-        new AudiencePicture("audiencelogo", tr("logo"), LogoPicture, LogoPictureSize(), this);
+        new AudiencePicture("audiencelogo", tr("logo"), LogoOnClearGround, LogoPictureSize(), this);
     m_parts[size_t(AudiencePart::Host)] =
-        new AudiencePicture("audiencehost", tr("host picture"), HostPicture, HostPictureSize(), this);
+        new AudiencePicture("audiencehost", tr("host picture"), HostOnClearGround, HostPictureSize(), this);
     m_chain = new AudienceList("audiencechain", tr("audience chain"), AudienceList::Arrangement::Rungs,
                                this);
     m_parts[size_t(AudiencePart::Chain)] = m_chain;
@@ -60,7 +65,7 @@ AudienceView::AudienceView(QWidget* parent) : QWidget(parent)
     addLabel(AudiencePart::Player, "audienceplayer", tr("audience player"));
     addLabel(AudiencePart::Clock, "audienceclock", tr("audience clock"))
         ->setSizing(AudienceLabel::Sizing::StableDigits);
-    addLabel(AudiencePart::Paused, "audiencepaused", tr("audience paused"))->setLook(kCaptionLook);
+    addLabel(AudiencePart::Paused, "audiencepaused", tr("audience paused"))->setLook(kPausedLook);
     addLabel(AudiencePart::BankCaption, "audiencebankcaption", tr("Bank"))->setLook(kCaptionLook);
     addLabel(AudiencePart::Bank, "audiencebank", tr("audience bank"))->setLook(kMoneyLook);
     addLabel(AudiencePart::TotalCaption, "audiencetotalcaption", tr("Total bank"))->setLook(kCaptionLook);
@@ -96,13 +101,14 @@ void AudienceView::showScene(const AudienceScene& scene)
     if (m_shownOnce && scene == m_scene)
         return;
     const bool restaged = !m_shownOnce || scene.stage != m_scene.stage;
+    const bool strongestChosen = !m_scene.strongest.isEmpty();
     m_scene = scene;
     m_shownOnce = true;
 
     m_chain->setItems(QStringList(scene.chain.begin(), scene.chain.end()));
     colourChain();
     m_players->setItems(scene.players);
-    label(AudiencePart::Message)->setText(scene.message);
+    label(AudiencePart::Message)->setText(scene.heading.isEmpty() ? scene.message : scene.heading);
     label(AudiencePart::Player)->setText(scene.player);
     AudienceLabel* clock = label(AudiencePart::Clock);
     clock->setText(scene.clock);
@@ -115,17 +121,21 @@ void AudienceView::showScene(const AudienceScene& scene)
 
     // The banner above a round is quieter than an announcement on its own.
     label(AudiencePart::Message)->setLook(scene.stage == AudienceStage::Round ? kMoneyLook : kPlainLook);
-    if (restaged)
+    if (restaged || strongestChosen != !scene.strongest.isEmpty())
         placeParts();
-    else
-        showStrongestCaption(LayOutAudience(m_scene.stage, size()));
 }
 
-void AudienceView::showStrongestCaption(const AudienceLayout& layout)
+AudienceLayout AudienceView::layout() const
 {
-    // No caption over an empty place while the strongest link is not chosen.
-    label(AudiencePart::StrongestCaption)
-        ->setVisible(layout.shows(AudiencePart::StrongestCaption) && !m_scene.strongest.isEmpty());
+    AudienceLayout layout = LayOutAudience(m_scene.stage, size());
+    // While the strongest link is not chosen, the verdict's name takes its place too.
+    if (m_scene.strongest.isEmpty() && layout.shows(AudiencePart::Strongest)) {
+        const auto at = [](AudiencePart part) { return size_t(part); };
+        layout.places[at(AudiencePart::Lowest)] |= layout.place(AudiencePart::Strongest);
+        layout.places[at(AudiencePart::Strongest)] = QRect();
+        layout.places[at(AudiencePart::StrongestCaption)] = QRect();
+    }
+    return layout;
 }
 
 void AudienceView::colourChain()
@@ -147,7 +157,7 @@ void AudienceView::colourChain()
 
 void AudienceView::placeParts()
 {
-    const AudienceLayout layout = LayOutAudience(m_scene.stage, size());
+    const AudienceLayout layout = this->layout();
     for (int index = 0; index < kAudienceParts; ++index) {
         QWidget* widget = m_parts[size_t(index)];
         const QRect place = layout.places[size_t(index)];
@@ -155,13 +165,14 @@ void AudienceView::placeParts()
             widget->setGeometry(place);
         widget->setVisible(!place.isEmpty());
     }
-    showStrongestCaption(layout);
     if (layout.shows(AudiencePart::Message)) {
         // An announcement alone may be large; over a round or a verdict it is a heading.
         const int areaHeight = AudienceStageArea(size()).height();
         const bool alone = m_scene.stage == AudienceStage::Announcement || m_scene.stage == AudienceStage::Farewell;
         label(AudiencePart::Message)->setLargestPixelSize(int(areaHeight * (alone ? 0.13 : 0.065)));
     }
+    // The verdict's name keeps one size whether or not the strongest link stands below it.
+    label(AudiencePart::Lowest)->setLargestPixelSize(int(AudienceStageArea(size()).height() * 0.2));
     update();
 }
 

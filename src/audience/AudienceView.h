@@ -36,7 +36,7 @@ protected:
 private:
     AudienceLabel* addLabel(AudiencePart which, const char* name, const QString& accessibleName);
     void placeParts();
-    void showStrongestCaption(const AudienceLayout& layout);
+    AudienceLayout layout() const;
     void colourChain();
 
     std::array<QWidget*, kAudienceParts> m_parts{};

@@ -3,6 +3,8 @@
 
 #include "feed/AudienceText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -15,7 +17,7 @@ AudienceStage stageOf(const ShowSnapshot& shot)
     case AnnouncementKind::Start:
         return AudienceStage::Announcement;
     case AnnouncementKind::Farewell:
-        return AudienceStage::Farewell;
+        return shot.announcement.standing ? AudienceStage::Farewell : AudienceStage::Lobby;
     case AnnouncementKind::Verdict:
         return shot.phase == ShowPhase::RoundEnded ? AudienceStage::Verdict : AudienceStage::Lobby;
     case AnnouncementKind::None:
@@ -74,6 +76,9 @@ AudienceScene SceneOf(const ShowSnapshot& shot)
 
     if (scene.stage != AudienceStage::Lobby)
         scene.message = shot.announcement.text;
+    scene.heading = scene.stage == AudienceStage::Round && shot.roundNumber > 0
+        ? QCoreApplication::translate("AudienceScene", "Round %1").arg(shot.roundNumber)
+        : scene.message;
     if (scene.stage == AudienceStage::Verdict) {
         scene.lowest = shot.lowestPlayer;
         // While the verdict is being read the round end has not chosen the

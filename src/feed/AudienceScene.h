@@ -12,7 +12,7 @@
 #include <array>
 
 enum class AudienceStage {
-    Lobby,        // between rounds: the logo and the players
+    Lobby,        // between rounds: the logo and the players still in the game
     Announcement, // a round's start being announced
     Round,        // the chain, the bank, the clock and the player asked
     Verdict,      // the player with the lowest link strength and the strongest link
@@ -36,6 +36,7 @@ struct AudienceScene {
     bool clockPaused = false;
     QString player;    // the player being asked; empty outside a round
     QString message;   // the announcement, verdict or farewell as it was made; empty when none shows
+    QString heading;   // what stands at the top: the round's number during a round ("Round 2"), else the message
     QString lowest;    // the verdict's player with the lowest link strength
     QString strongest; // the strongest link, once the round end has chosen one
     QStringList players;

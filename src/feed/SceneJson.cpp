@@ -57,6 +57,8 @@ QByteArray SceneJson(const ShowSnapshot& shot, quint64 number)
     json.insert(QStringLiteral("player"), scene.player);
     json.insert(QStringLiteral("message"), scene.message);
     json.insert(QStringLiteral("messageLines"), textArray(MessageLines(scene.message)));
+    json.insert(QStringLiteral("heading"), scene.heading);
+    json.insert(QStringLiteral("headingLines"), textArray(MessageLines(scene.heading)));
     json.insert(QStringLiteral("lowest"), scene.lowest);
     json.insert(QStringLiteral("strongest"), scene.strongest);
     json.insert(QStringLiteral("players"), textArray(scene.players));

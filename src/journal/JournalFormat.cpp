@@ -259,12 +259,17 @@ void readState(JournalBodyReader& in, ShowState& state)
     state.statsPanelShown = in.flag();
 }
 
+// Added to an announcement's kind once the room no longer sees it; journals
+// written before it was kept hold the kinds alone.
+constexpr int kOverAnnouncement = 4;
+
 void writeProgress(JournalBodyWriter& out, const ShowProgress& progress)
 {
     out.small(quint8(progress.phase));
     out.flag(progress.clockPaused);
     out.text(progress.lowestName);
-    out.small(quint8(progress.announcement.kind));
+    // A farewell that is over is kept with its kind, four above it.
+    out.small(quint8(int(progress.announcement.kind) + (progress.announcement.standing ? 0 : kOverAnnouncement)));
     out.text(progress.announcement.text);
     out.int32(progress.roundNumber);
     out.time(progress.roundStarted);
@@ -278,7 +283,9 @@ void readProgress(JournalBodyReader& in, ShowProgress& progress)
     progress.phase = ShowPhase(in.small(int(ShowPhase::RoundEnded)));
     progress.clockPaused = in.flag();
     progress.lowestName = in.text();
-    progress.announcement.kind = AnnouncementKind(in.small(int(AnnouncementKind::Farewell)));
+    const int announced = in.small(kOverAnnouncement + int(AnnouncementKind::Farewell));
+    progress.announcement.kind = AnnouncementKind(announced % kOverAnnouncement);
+    progress.announcement.standing = announced < kOverAnnouncement;
     progress.announcement.text = in.text();
     progress.roundNumber = in.int32(0, std::numeric_limits<qint32>::max());
     progress.roundStarted = in.time();

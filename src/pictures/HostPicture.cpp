@@ -56,10 +56,19 @@ QTransform mirrorAcrossMiddle()
     return flip;
 }
 
-// A filled shape and its mirror image as one seamless shape.
+// A filled shape and its mirror image as one seamless shape: the halves
+// overlap a little across the middle, so that no hairline of the ground shows
+// between them however large the picture is drawn.
 QPainterPath mirroredShape(const QPainterPath& leftHalf)
 {
-    return leftHalf.united(mirrorAcrossMiddle().map(leftHalf));
+    constexpr double kOverlap = 0.75;
+    QPainterPath widened = leftHalf;
+    for (int i = 0; i < widened.elementCount(); ++i) {
+        const QPainterPath::Element point = widened.elementAt(i);
+        if (qAbs(point.x - kMiddle) < 0.01)
+            widened.setElementPositionAt(i, kMiddle + kOverlap, point.y);
+    }
+    return widened.united(mirrorAcrossMiddle().map(widened));
 }
 
 // An open line and its mirror image, to be stroked.
@@ -392,13 +401,22 @@ QSize HostPictureSize()
     return QSize(kHostWidth, kHostHeight);
 }
 
-QPixmap HostPicture(qreal ratio)
+namespace {
+
+QPixmap drawHost(qreal ratio, bool clearGround)
 {
     QPixmap picture = PixmapForRatio(HostPictureSize(), ratio);
-    picture.fill(Qt::black);
+    picture.fill(clearGround ? Qt::transparent : Qt::black);
     // The painter works in the picture's own pixels whatever the ratio.
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (clearGround) {
+        // A soft light behind her that fades out well inside the picture's edges.
+        QRadialGradient light(QPointF(kMiddle, kHostHeight * 0.5), kHostHeight * 0.47);
+        light.setColorAt(0.0, QColor(150, 176, 240, 90));
+        light.setColorAt(1.0, QColor(150, 176, 240, 0));
+        painter.fillRect(QRectF(0, 0, kHostWidth, kHostHeight), light);
+    }
     // The figure is laid out on a slightly smaller frame, then enlarged about
     // the middle of the bottom edge so the head fills the picture.
     constexpr double figureScale = 1.12;
@@ -419,4 +437,16 @@ QPixmap HostPicture(qreal ratio)
     drawFringe(painter);
     drawGlasses(painter);
     return picture;
+}
+
+} // namespace
+
+QPixmap HostPicture(qreal ratio)
+{
+    return drawHost(ratio, false);
+}
+
+QPixmap HostOnClearGround(qreal ratio)
+{
+    return drawHost(ratio, true);
 }

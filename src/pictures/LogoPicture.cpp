@@ -65,7 +65,9 @@ std::array<QPointF, 3> ringCentres()
 // A stretch of ring, `span` degrees from `start` (anticlockwise from three
 // o'clock), with a band of ground either side so that it visibly crosses
 // whatever lies beneath.
-void drawRingArc(QPainter& painter, const QPointF& centre, double start, double span)
+// On a clear ground the bands are cleared, so that whatever the logo is laid
+// on shows in them.
+void drawRingArc(QPainter& painter, const QPointF& centre, double start, double span, bool clearGround)
 {
     const QRectF bounds(centre.x() - kRingRadius, centre.y() - kRingRadius, 2 * kRingRadius,
                         2 * kRingRadius);
@@ -73,8 +75,11 @@ void drawRingArc(QPainter& painter, const QPointF& centre, double start, double 
     arc.arcMoveTo(bounds, start);
     arc.arcTo(bounds, start, span);
     painter.setBrush(Qt::NoBrush);
+    if (clearGround)
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(QPen(groundBrush(), kRingStroke + 2 * kRingGap, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(arc);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(kRingLight, kRingStroke, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(arc);
 }
@@ -90,16 +95,16 @@ double crossingAngle()
 // crossings; redrawing each ring's lower crossing on top makes it pass under
 // its right-hand neighbour at the top and over it at the bottom, so the three
 // read as links of a chain.
-void drawChain(QPainter& painter)
+void drawChain(QPainter& painter, bool clearGround)
 {
     const auto centres = ringCentres();
     for (const QPointF& centre : centres)
-        drawRingArc(painter, centre, 0.0, 360.0);
+        drawRingArc(painter, centre, 0.0, 360.0, clearGround);
 
     constexpr double overlapSpan = 40.0;
     const double lowerCrossing = -crossingAngle();
     for (std::size_t i = 0; i + 1 < centres.size(); ++i)
-        drawRingArc(painter, centres[i], lowerCrossing - overlapSpan / 2.0, overlapSpan);
+        drawRingArc(painter, centres[i], lowerCrossing - overlapSpan / 2.0, overlapSpan, clearGround);
 }
 
 // Text centred on the picture with its baseline at `baseline`; returns its width.
@@ -150,15 +155,32 @@ QSize LogoPictureSize()
     return QSize(kLogoWidth, kLogoHeight);
 }
 
-QPixmap LogoPicture(qreal ratio)
+namespace {
+
+QPixmap drawLogo(qreal ratio, bool clearGround)
 {
     QPixmap picture = PixmapForRatio(LogoPictureSize(), ratio);
+    if (clearGround)
+        picture.fill(Qt::transparent);
     // The painter works in the logo's own pixels whatever the ratio.
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), groundBrush());
-    drawChain(painter);
+    if (!clearGround)
+        painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), groundBrush());
+    drawChain(painter, clearGround);
     drawLettering(painter);
     return picture;
+}
+
+} // namespace
+
+QPixmap LogoPicture(qreal ratio)
+{
+    return drawLogo(ratio, false);
+}
+
+QPixmap LogoOnClearGround(qreal ratio)
+{
+    return drawLogo(ratio, true);
 }

@@ -55,4 +55,7 @@ void RemovePlayer(ShowContext& ctx)
     SayUnderHostPicture(ctx, AnnouncementKind::Farewell,
                         QCoreApplication::translate("RemovePlayer", "%1, You Are The Quandrel\r\n           Goodbye.").arg(name),
                         QCoreApplication::translate("RemovePlayer", "Goodbye!"));
+    // Said once its box is closed: the room goes back to the players still in the game.
+    if (ctx.progress.announcement.kind == AnnouncementKind::Farewell)
+        ctx.progress.announcement.standing = false;
 }

@@ -3,6 +3,7 @@
 
 #include "files/ProgramSettings.h"
 #include "scoreboard/ScoreboardModule.h"
+#include "scoreboard/PagePictureFiles.h"
 #include "scoreboard/ScoreboardWindow.h"
 
 #include <QAction>
@@ -123,7 +124,11 @@ void BrowserScoreboard::apply()
             chosen.place.key = NewScoreboardKey();
             remember();
         }
-        server().start(chosen.place);
+        // Drawn when first served, not at every start of the program.
+        ScoreboardService& served = server();
+        if (!served.hasPictures())
+            served.setPictures(DrawPagePictures());
+        served.start(chosen.place);
     } else if (m_server) {
         m_server->stop();
     }

@@ -23,6 +23,9 @@ public:
     quint16 updatesPort() const override { return 0; }
     int pages() const override { return 0; }
     void whenChanged(std::function<void()>) override {}
+    // Nothing is ever drawn for pages that are never served.
+    void setPictures(const PagePictures&) override {}
+    bool hasPictures() const override { return true; }
 
 private:
     QString m_reason;

@@ -6,6 +6,7 @@
 #include "screen/ShowScreen.h"
 #include "state/ShowBounds.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 #include "state/ShowState.h"
 #include <QCoreApplication>
 
@@ -41,6 +42,12 @@ void LoadRoster(ShowContext& ctx)
 
     const std::optional<QStringList> names = ctx.store.read();
     const QStringList roster = names ? *names : NamesHeld(state);
+    // Another roster between rounds (a list loaded, the file changed): the
+    // last round's verdict or farewell no longer stands for the room.
+    if (ctx.progress.phase != ShowPhase::Running && roster != NamesHeld(state)) {
+        ctx.progress.phase = ShowPhase::BetweenRounds;
+        ctx.progress.announcement = {};
+    }
 
     state.currentPlayer = 0;
     for (const QString& name : roster) {

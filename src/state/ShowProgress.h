@@ -14,6 +14,9 @@ enum class AnnouncementKind { None, Start, Verdict, Farewell };
 struct Announcement {
     AnnouncementKind kind = AnnouncementKind::None;
     QString text;
+    // Whether the room still sees it: a farewell is over once its box is
+    // closed, though it stays the last thing announced.
+    bool standing = true;
 
     bool operator==(const Announcement& other) const = default;
 };

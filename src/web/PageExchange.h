@@ -19,3 +19,11 @@ struct PageReply {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
 };
+
+// The logo and the host picture the pages show, as PNG files: drawn on the
+// program's side that has a painter and handed to the server as bytes. Empty
+// until given; the pages then show their words alone.
+struct PagePictures {
+    QByteArray logo;
+    QByteArray host;
+};

@@ -70,6 +70,12 @@ QByteArray translatedScript(QByteArray js)
     return js;
 }
 
+// A picture inside the page's style; an empty one when there is none.
+QByteArray pictureData(const QByteArray& png)
+{
+    return png.isEmpty() ? QByteArrayLiteral("data:,") : "data:image/png;base64," + png.toBase64();
+}
+
 PageReply refusal(int status, const QByteArray& why)
 {
     PageReply reply;
@@ -83,31 +89,34 @@ PageReply refusal(int status, const QByteArray& why)
 } // namespace
 
 ScoreboardPages::Page ScoreboardPages::Make(const char* html, const char* style, const QStringList& scripts,
-                                            quint16 updatesPort)
+                                            quint16 updatesPort, const PagePictures& pictures)
 {
-    const QByteArray css = builtIn(QLatin1String(style));
+    QByteArray css = builtIn(QLatin1String(style));
+    css.replace("{{logo}}", pictureData(pictures.logo));
+    css.replace("{{host}}", pictureData(pictures.host));
     QByteArray js;
     for (const QString& script : scripts)
         js += builtIn(script);
     js = translatedScript(js);
     QByteArray text = translatedHtml(builtIn(QLatin1String(html)));
     text.replace("{{updates-port}}", QByteArray::number(updatesPort));
+    text.replace("{{pictures}}", pictures.logo.isEmpty() ? "" : "pictures");
     text.replace("{{style}}", css);
     text.replace("{{script}}", js);
     Page page;
     page.html = text;
     page.policy = "default-src 'none'; script-src " + sourceHash(js) + "; style-src " + sourceHash(css)
         + "; connect-src ws://*:" + QByteArray::number(updatesPort)
-        + "; img-src 'none'; base-uri 'none'; form-action 'none'";
+        + "; img-src data:; base-uri 'none'; form-action 'none'";
     return page;
 }
 
-ScoreboardPages::ScoreboardPages(const ScoreboardAccess& access, quint16 updatesPort)
+ScoreboardPages::ScoreboardPages(const ScoreboardAccess& access, quint16 updatesPort, const PagePictures& pictures)
     : m_access(access),
       m_scoreboard(Make("scoreboard.html", "scoreboard.css", {QStringLiteral("feed.js"), QStringLiteral("scoreboard.js")},
-                        updatesPort)),
+                        updatesPort, pictures)),
       m_overlay(Make("overlay.html", "overlay.css", {QStringLiteral("feed.js"), QStringLiteral("overlay.js")},
-                     updatesPort))
+                     updatesPort, pictures))
 {
 }
 

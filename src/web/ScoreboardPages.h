@@ -1,6 +1,6 @@
 // The scoreboard's two pages, made from the files built into the program: each
 // one HTML text with its style and script inside, so that a page is one
-// request and loads nothing else. Answers a request for a page: only with the
+// request and loads nothing else (its pictures are inside it too). Answers a request for a page: only with the
 // link's key, under one of this computer's names, and with headers that keep
 // the page to itself (its own script and style alone, its updates' port alone,
 // no referrer, not cached).
@@ -13,7 +13,7 @@
 
 class ScoreboardPages {
 public:
-    ScoreboardPages(const ScoreboardAccess& access, quint16 updatesPort);
+    ScoreboardPages(const ScoreboardAccess& access, quint16 updatesPort, const PagePictures& pictures = {});
 
     PageReply answer(const PageRequest& request) const;
 
@@ -25,7 +25,8 @@ private:
         QByteArray html;
         QByteArray policy; // Content-Security-Policy
     };
-    static Page Make(const char* html, const char* style, const QStringList& scripts, quint16 updatesPort);
+    static Page Make(const char* html, const char* style, const QStringList& scripts, quint16 updatesPort,
+                     const PagePictures& pictures);
 
     ScoreboardAccess m_access;
     Page m_scoreboard;

@@ -91,7 +91,7 @@ bool ScoreboardServer::start(const ScoreboardPlace& place)
 
     m_access = ScoreboardAccess(place.reach, place.key, place.port, m_addressSource);
     m_scene = PageScene();
-    m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort());
+    m_pages = std::make_unique<ScoreboardPages>(m_access, updatesPort(), m_pictures);
     m_http = new ScoreboardHttp({QString::fromLatin1(ScoreboardPages::ScoreboardPath()),
                                  QString::fromLatin1(ScoreboardPages::OverlayPath())},
                                 [pages = m_pages.get()](const PageRequest& request) { return pages->answer(request); },

@@ -5,6 +5,7 @@
 
 #include "feed/ShowSnapshot.h"
 #include "web/ConnectionGate.h"
+#include "web/PageExchange.h"
 #include "web/PageScene.h"
 #include "web/ScoreboardAccess.h"
 #include "web/ScoreboardService.h"
@@ -55,6 +56,9 @@ public:
     // system's interfaces unless set), and how often they are read again for
     // the links; from the next start on.
     void setAddressSource(MachineAddresses::Source source, int followMs = kAddressFollowMs);
+    // The pictures the pages show; from the next start on.
+    void setPictures(const PagePictures& pictures) override { m_pictures = pictures; }
+    bool hasPictures() const override { return !m_pictures.logo.isEmpty(); }
 
     // Pages connected now; what has been refused or dropped (for the tests).
     int pages() const override;
@@ -79,6 +83,7 @@ private:
     ScoreboardAccess m_access;
     QString m_problem;
     std::unique_ptr<ScoreboardPages> m_pages;
+    PagePictures m_pictures;
     PageScene m_scene;
     ScoreboardHttp* m_http = nullptr;
     PageSockets* m_sockets = nullptr;

@@ -4,6 +4,7 @@
 // library makes one with the function named by kScoreboardServiceMaker.
 #pragma once
 
+#include "web/PageExchange.h"
 #include "web/ScoreboardPlace.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
     virtual quint16 updatesPort() const = 0;
     // Pages connected now.
     virtual int pages() const = 0;
+    // The pictures the pages show (PNG files); from the next start on.
+    virtual void setPictures(const PagePictures& pictures) = 0;
+    virtual bool hasPictures() const = 0;
     // Called whenever the pages connected, the problem or the links change.
     virtual void whenChanged(std::function<void()> call) = 0;
 };

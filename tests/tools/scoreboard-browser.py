@@ -4,7 +4,7 @@ chromedriver: reads one command a line (JSON) on standard input, answers one
 line (JSON) on standard output. The commands open the scoreboard and the
 overlay, wait until both show what is expected (or the "reconnecting" mark),
 check that the pages fit screens from a phone held upright to a 4K television,
-try to read the scoreboard from a page of another origin and without the key,
+measure the overlay's bar as a lower third, try to read the scoreboard from a page of another origin and without the key,
 and read the overlay's ground.
 
 Each page has a window of its own in one browser; what the browser's consoles
@@ -50,6 +50,7 @@ return {
   player: text('player'), message: text('message'), lowest: text('lowest'), strongest: text('strongest'),
   players: [...document.querySelectorAll('#players li')].filter(shown).map((item) => item.textContent).join(','),
   level: text('level'),
+  bar: shown(document.getElementById('bar')),
   reconnecting: shown(mark) ? mark.textContent : '',
   live: [...document.querySelectorAll('[aria-live]')].map((element) => element.id).sort().join(','),
 };
@@ -255,6 +256,44 @@ def ground(command):
         close_window()
 
 
+# The overlay as a lower third, with a long name put in for its player: its
+# bar opaque or not, inside the safe margins (5 % on every side), and the name
+# whole (wrapped if need be, neither cut nor hidden).
+LOWER_THIRD = """
+const bar = document.getElementById('bar');
+const player = document.getElementById('player');
+player.textContent = arguments[0];
+const item = player.parentElement;
+const box = bar.getBoundingClientRect();
+const alpha = getComputedStyle(bar).backgroundColor.match(/rgba\\(.*,\\s*([0-9.]+)\\)/);
+const margin = (share, length) => share * length - 1;
+const named = player.getBoundingClientRect();
+return {
+  stage: document.body.dataset.stage,
+  barOpaque: !alpha || Number(alpha[1]) === 1,
+  insideSafeMargins: box.width > 0 && box.left >= margin(0.05, innerWidth) && box.top >= margin(0.05, innerHeight)
+    && box.right <= innerWidth - margin(0.05, innerWidth) && box.bottom <= innerHeight - margin(0.05, innerHeight),
+  nameWhole: named.width > 0 && item.scrollHeight <= item.clientHeight + 1 && item.scrollWidth <= item.clientWidth + 1
+    && named.right <= box.right && named.left >= box.left,
+  box: [box.left, box.top, box.right, box.bottom],
+  window: [innerWidth, innerHeight],
+};
+"""
+
+
+def lower_third(command):
+    """The overlay under the link given, at the size given."""
+    new_window()
+    try:
+        set_size(command["width"], command["height"])
+        browser.get(command["link"])
+        wait_until("return document.body.dataset.connected === 'yes';")
+        time.sleep(0.1)
+        return {"ok": True, **browser.execute_script(LOWER_THIRD, command["name"])}
+    finally:
+        close_window()
+
+
 def close():
     global browser
     if browser is not None:
@@ -265,7 +304,7 @@ def close():
 
 
 COMMANDS = {"open": open_pages, "expect": expect, "fits": fits, "foreign": foreign, "ground": ground,
-            "close": lambda command: close()}
+            "lowerThird": lower_third, "close": lambda command: close()}
 
 
 def main():

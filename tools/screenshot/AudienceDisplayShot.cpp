@@ -3,7 +3,10 @@
 // server shows it. Run by tools/screenshot.sh under a virtual X server whose
 // second screen takes the display, full screen.
 //
-//   audience_display_shot OUTPUT.png [lobby|announcement|round|verdict|farewell]
+//   audience_display_shot OUTPUT.png [lobby|announcement|round|verdict|farewell|interval]
+//
+// The announcement and the farewell are taken while their message is open;
+// the interval after the farewell's message is closed.
 #include "ShotSupport.h"
 
 #include "app/MaximisedShow.h"
@@ -67,7 +70,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [lobby|announcement|round|verdict|farewell]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [lobby|announcement|round|verdict|farewell|interval]\n", argv[0]);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -98,16 +101,22 @@ int main(int argc, char** argv)
 
     QPixmap shot;
     const auto take = [&] { shot = ScreenPicture(*display); };
-    if (stage == QLatin1String("announcement")) {
-        // Taken while the round's first message is open.
-        messages.setOnMessage([&](const SeamEvent&) {
-            if (shot.isNull()) {
+    const auto takeWhileOpen = [&](const QString& starting) {
+        messages.setOnMessage([&, starting](const SeamEvent& event) {
+            if (shot.isNull() && event.text.startsWith(starting)) {
                 SettleFor(600);
                 take();
             }
         });
+    };
+    if (stage == QLatin1String("announcement")) {
+        // Taken while the round's first message is open.
+        takeWhileOpen(QString());
         window.controls().cmdStart->click();
         window.controls().Timer1->stop();
+    } else if (stage == QLatin1String("farewell")) {
+        takeWhileOpen(QStringLiteral("Cormac"));
+        playTo(window, messages, stage);
     } else {
         playTo(window, messages, stage);
         SettleFor(600);

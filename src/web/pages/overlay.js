@@ -1,6 +1,8 @@
-// The overlay page: a compact bar of the clock, the bank, the player asked and
-// the chain's level over a transparent ground, or over the solid colour that
-// ?background= names (a colour name, or hex digits with or without "#").
+// The overlay page: a lower third of the clock, the bank, the player asked and
+// the chain's level while a round runs, over a transparent ground, or over the
+// solid colour that ?background= names (a colour name, or hex digits with or
+// without "#"); between rounds only an announcement, the verdict or a
+// farewell, and nothing at all once it is over.
 'use strict';
 
 (function () {
@@ -12,9 +14,10 @@
       colour = background.startsWith('#') ? background : '#' + background;
     else if (/^[a-zA-Z]{3,24}$/.test(background))
       colour = background;
-    if (colour) {
+    if (colour && CSS.supports('color', colour)) {
       document.documentElement.style.backgroundColor = colour;
       document.body.style.backgroundColor = colour;
+      document.body.classList.add('keyed');
     }
   }
 

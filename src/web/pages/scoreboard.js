@@ -48,7 +48,8 @@
     setText(part('paused'), scene.clockPaused ? 'paused' : '');
     setText(part('bank'), scene.bank);
     setText(part('total'), scene.total);
-    setLines(part('message'), scene.messageLines);
+    // Over a round its number; otherwise the announcement, verdict or farewell.
+    setLines(part('message'), scene.headingLines);
     setText(part('lowest'), scene.lowest);
     setText(part('strongest'), scene.strongest);
     part('strongestcaption').hidden = scene.strongest === '';
