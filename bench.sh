@@ -15,6 +15,8 @@
 #   7. the browser scoreboard: a judgement to the page showing it with 1 and 50
 #      pages in headless Chromium, the UI thread's cost of publishing a change,
 #      and the memory of 200 idle pages.
+#   8. the question card: loading 100,000 questions, and a judgement's handler
+#      time with a set loaded and the card open.
 set -eu
 cd "$(dirname "$0")"
 
@@ -44,3 +46,6 @@ build-bench/bench/bench_journal
 echo
 echo "== 7. Browser scoreboard"
 build-bench/bench/bench_scoreboard
+echo
+echo "== 8. Question card"
+build-bench/bench/bench_questions

@@ -1,6 +1,7 @@
 # Removes what the install put under a prefix: the program, its desktop entry,
-# its icons, its software-centre entry, its manual page, and its copyright and
-# changelog. The roster and saved player lists are the quiz master's and stay.
+# its icons, its software-centre entry, its manual page, its copyright and
+# changelog, and the starter question set. The roster, the saved player lists
+# and what the program remembers of the questions are the quiz master's and stay.
 #   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DDATADIR=share] [-DMANDIR=share/man]
 #         [-DAPP_ID=org.quandrel.Quandrel] -P data/Uninstall.cmake
 
@@ -29,7 +30,8 @@ file(GLOB icons "${DATADIR}/icons/hicolor/*/apps/quandrel.png")
 set(removed 0)
 foreach(installed "${BINDIR}/quandrel" "${DATADIR}/applications/quandrel.desktop" ${icons}
         "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/quandrel.1.gz"
-        "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz")
+        "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz"
+        "${DATADIR}/quandrel/starter-questions/general-knowledge.csv")
   if(EXISTS "${installed}" OR IS_SYMLINK "${installed}")
     file(REMOVE "${installed}")
     message(STATUS "Removed: ${installed}")
@@ -40,5 +42,10 @@ endforeach()
 file(GLOB left "${DATADIR}/doc/quandrel/*")
 if(IS_DIRECTORY "${DATADIR}/doc/quandrel" AND NOT left)
   file(REMOVE_RECURSE "${DATADIR}/doc/quandrel")
+endif()
+# So does the starter question set's folder; the data folder beside it is the quiz master's.
+file(GLOB left "${DATADIR}/quandrel/starter-questions/*")
+if(IS_DIRECTORY "${DATADIR}/quandrel/starter-questions" AND NOT left)
+  file(REMOVE_RECURSE "${DATADIR}/quandrel/starter-questions")
 endif()
 message(STATUS "${removed} installed files removed from ${PREFIX}")
