@@ -39,6 +39,9 @@ QuestionCardWindow::QuestionCardWindow(QWidget* mainWindow) : QWidget(mainWindow
     m_question = cardLabel(this, "questiontext", tr("question text"));
     m_answer = cardLabel(this, "questionanswer", tr("question answer"));
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The set's name is a heading only: Tab goes to the card's own texts.
+    m_set->setFocusPolicy(Qt::NoFocus);
+    m_set->setTextInteractionFlags(Qt::NoTextInteraction);
 
     // However long the question, all of it can be read: the card scrolls.
     auto* card = new QWidget;
