@@ -20,6 +20,8 @@
 #   8. the room's cues: a Correct's click to the cue's first sample at a sound
 #      server of the bench's own, and the UI thread's cost of a cue.
 #   9. the zoom: a judgement's handler time at 300 % beside 100 %.
+#  10. the question card: loading 100,000 questions, and a judgement's handler
+#      time with a set loaded and the card open.
 set -eu
 cd "$(dirname "$0")"
 
@@ -56,3 +58,6 @@ build-bench/bench/bench_sound
 echo
 echo "== 9. Zoom"
 build-bench/bench/bench_zoom
+echo
+echo "== 10. Question card"
+build-bench/bench/bench_questions

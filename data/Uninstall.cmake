@@ -1,7 +1,8 @@
 # Removes what the install put under a prefix: the program, its browser
-# scoreboard's library, its desktop entry, its icons, its software-centre
-# entry, its manual page, and its copyright and changelog. The roster and saved
-# player lists are the quiz master's and stay.
+# scoreboard's and sound's libraries, its desktop entry, its icons, its
+# software-centre entry, its manual page, its copyright and changelog, and the
+# starter question set. The roster, the saved player lists and what the program
+# remembers of the questions are the quiz master's and stay.
 #   cmake -DPREFIX=<prefix> [-DBINDIR=bin] [-DLIBDIR=lib] [-DDATADIR=share] [-DMANDIR=share/man]
 #         [-DAPP_ID=org.quandrel.Quandrel] -P data/Uninstall.cmake
 
@@ -35,15 +36,17 @@ foreach(installed "${BINDIR}/quandrel" "${LIBDIR}/quandrel/libquandrel_web.so"
         "${LIBDIR}/quandrel/libquandrel_sound.so"
         "${DATADIR}/applications/quandrel.desktop" ${icons}
         "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/quandrel.1.gz"
-        "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz")
+        "${DATADIR}/doc/quandrel/copyright" "${DATADIR}/doc/quandrel/changelog.gz"
+        "${DATADIR}/quandrel/starter-questions/general-knowledge.csv")
   if(EXISTS "${installed}" OR IS_SYMLINK "${installed}")
     file(REMOVE "${installed}")
     message(STATUS "Removed: ${installed}")
     math(EXPR removed "${removed} + 1")
   endif()
 endforeach()
-# The program's own folders go when nothing else is left in them.
-foreach(own "${DATADIR}/doc/quandrel" "${LIBDIR}/quandrel")
+# The program's own folders go when nothing else is left in them; the data
+# folder beside the starter question set's is the quiz master's.
+foreach(own "${DATADIR}/doc/quandrel" "${LIBDIR}/quandrel" "${DATADIR}/quandrel/starter-questions")
   file(GLOB left "${own}/*")
   if(IS_DIRECTORY "${own}" AND NOT left)
     file(REMOVE_RECURSE "${own}")

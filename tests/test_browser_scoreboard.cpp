@@ -8,6 +8,8 @@
 // margins and the player's name whole on a phone; a page reconnecting by itself when serving stops
 // and starts again; neither a page of another origin nor a link without its
 // key reading anything; and New Links stopping the pages of the old ones.
+#include "card/QuestionCardSwitch.h"
+#include "card/QuestionCardWindow.h"
 #include "feed/AudienceText.h"
 #include "support/FreePorts.h"
 #include "support/ScriptedRound.h"
@@ -104,6 +106,7 @@ private slots:
     void overlayGround();
     void overlayIsALowerThird_data();
     void overlayIsALowerThird();
+    void roomOptionShowsTheQuestionNeverTheAnswer();
     void otherOriginsAndBareLinksReadNothing();
     void newLinksStopTheOldPages();
 
@@ -360,6 +363,37 @@ void BrowserScoreboardTest::overlayIsALowerThird()
     QVERIFY2(shown.value("insideSafeMargins").toBool(), qPrintable(why(shown)));
     // The player's name as a whole: wrapped if need be, never cut to "…".
     QVERIFY2(shown.value("nameWhole").toBool(), qPrintable(why(shown)));
+}
+
+// The question card's room option: the question on the scoreboard page while
+// a round runs, never its answer; gone again once the option is off.
+void BrowserScoreboardTest::roomOptionShowsTheQuestionNeverTheAnswer()
+{
+    Press(m_show->ui().cmdstop);
+    QTemporaryDir dir;
+    const QString set = dir.filePath(QStringLiteral("set.csv"));
+    WriteBytes(set, "question,answer\nWhich river flows through Dublin?,The Liffey\nWhat is 6 times 7?,Forty-two\n");
+    QVERIFY(m_show->theShow().loadQuestions(set));
+    m_show->window().questionCard().cardItem()->trigger();
+    QuestionCardWindow* card = m_show->window().questionCard().window();
+    QVERIFY(card);
+    card->roomBox()->click();
+    QVERIFY(PlayRoundStep(*m_show, QStringLiteral("start")));
+    QuestionShown shown = m_show->window().progress().card;
+    QJsonObject answer = m_browser.ask(expecting({{"scoreboard", QJsonObject{{"question", shown.question}}}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(why(answer)));
+    const QJsonObject got = answer.value("got").toObject().value("scoreboard").toObject();
+    QVERIFY(!QJsonDocument(got).toJson().contains(shown.answer.toUtf8()));
+
+    Press(m_show->ui().right);
+    shown = m_show->window().progress().card;
+    answer = m_browser.ask(expecting({{"scoreboard", QJsonObject{{"question", shown.question}}}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(why(answer)));
+
+    card->roomBox()->click();
+    answer = m_browser.ask(expecting({{"scoreboard", QJsonObject{{"question", QString()}}}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(why(answer)));
+    card->close();
 }
 
 void BrowserScoreboardTest::otherOriginsAndBareLinksReadNothing()

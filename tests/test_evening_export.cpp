@@ -77,7 +77,8 @@ void EveningExportTest::menusHoldTheNewItems()
             shown.append(action->isSeparator() ? QStringLiteral("--") : action->text());
         return shown;
     };
-    QCOMPARE(captions("saved"), (QStringList{"Load Player List", "Save Player List", "--", "Export Evening..."}));
+    QCOMPARE(captions("saved"),
+             (QStringList{"Load Player List", "Save Player List", "--", "Export Evening...", "Load Questions..."}));
     QCOMPARE(captions("statistics").mid(0, 5), (QStringList{"Logo", "Velmora", "Ongoing Stats", "--", "Evening Chart"}));
     QCOMPARE(show.ui().exportevening->objectName(), QStringLiteral("exportevening"));
     QCOMPARE(show.ui().eveningchart->objectName(), QStringLiteral("eveningchart"));

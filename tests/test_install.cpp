@@ -53,7 +53,8 @@ QStringList installedFiles()
                       QStringLiteral("share/metainfo/org.quandrel.Quandrel.metainfo.xml"),
                       QStringLiteral("share/man/man1/quandrel.1.gz"),
                       QStringLiteral("share/doc/quandrel/copyright"),
-                      QStringLiteral("share/doc/quandrel/changelog.gz")};
+                      QStringLiteral("share/doc/quandrel/changelog.gz"),
+                      QStringLiteral("share/quandrel/starter-questions/general-knowledge.csv")};
     for (int size : RingsPictureSizes())
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/quandrel.png").arg(size);
     files.sort();

@@ -115,7 +115,8 @@ void RoundMenuTest::roundMenuStandsBetweenSavedAndView()
                                 ? QStringLiteral("*")
                                 : QKeySequence::listToString(item->shortcuts()))
                          + u'=' + (item->isCheckable() ? u'c' : u'-') + (item->isEnabled() ? u'e' : u'-'));
-    QCOMPARE(items, (QStringList{"undo=Undo=*=--", "redo=Redo=*=--", "pauseclock=Pause Clock=Ctrl+P=c-",
+    QCOMPARE(items, (QStringList{"undo=Undo=*=--", "redo=Redo=*=--", "skipquestion=Skip Question==--",
+                                 "pauseclock=Pause Clock=Ctrl+P=c-",
                                  "shortcuts=Keyboard Shortcuts=F1=-e"}));
 
     // Undo and Redo: the desktop's own keys, the first of them shown in the

@@ -101,6 +101,10 @@ void ShowAnnouncer::announce()
     QStringList words = m_menuWords;
     m_menuWords.clear();
     const QString change = SpokenChange(m_said, m_now);
+    // A new question card, for the quiz master to read out.
+    const QuestionShown& card = m_now.card;
+    if (!card.question.isEmpty() && (card.question != m_said.card.question || card.place != m_said.card.place))
+        words.append(tr("Question: %1").arg(card.question));
     m_said = m_now;
     if (!change.isEmpty())
         words.prepend(change);

@@ -29,6 +29,7 @@
 #include "audience/AudienceSwitch.h"
 #include "scoreboard/BrowserScoreboard.h"
 #include "chart/EveningChartWindow.h"
+#include "card/QuestionCardSwitch.h"
 #include "access/FocusAfterDialogs.h"
 #include "console/HistoryItems.h"
 #include "console/MainLayout.h"
@@ -63,6 +64,12 @@ QuandrelWindow::QuandrelWindow(Show& show)
     m_scoreboard = new BrowserScoreboard(this, m_ui.browserscoreboard, show.feed(), [&show] { return show.snapshot(); });
     m_activation = new ActivationWatch(this, [&show] { show.run(OnWindowActivate); });
     new LanguageChoice(m_ui, show.messages(), this);
+    m_questionCard = new QuestionCardSwitch(this, m_ui.saved, m_ui.round, m_ui.statistics, show.feed(),
+                                            [&show] { return show.snapshot(); });
+    connect(m_questionCard, &QuestionCardSwitch::loadChosen, this, [this](const QString& path) { m_show.loadQuestions(path); });
+    connect(m_questionCard, &QuestionCardSwitch::skipAsked, this, [this] { m_show.skipQuestion(); });
+    connect(m_questionCard, &QuestionCardSwitch::resetAsked, this, [this] { m_show.resetAskedQuestions(); });
+    connect(m_questionCard, &QuestionCardSwitch::roomShown, this, [this](bool shown) { m_show.setCardToRoom(shown); });
     wireEvents();
     // For screen readers: what changed, and the focus back on a control after a dialog.
     new ShowAnnouncer(m_ui, show.feed(), this);

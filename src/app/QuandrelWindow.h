@@ -13,6 +13,7 @@ class AudienceSwitch;
 class BrowserScoreboard;
 class ConsoleView;
 class ConsoleZoom;
+class QuestionCardSwitch;
 class EveningChartWindow;
 class EveningRecorder;
 class RoundHistory;
@@ -51,6 +52,8 @@ public:
     ConsoleZoom& zoom() { return *m_zoom; }
     // The Keyboard Shortcuts window; null until F1 first opens it.
     ShortcutSheet* shortcutSheet() const { return m_shortcutSheet; }
+    // The question card's menu items and window.
+    QuestionCardSwitch& questionCard() { return *m_questionCard; }
     // The show's journal; null unless this copy holds the data folder's lock.
     ShowJournal* journal() const;
 
@@ -75,5 +78,6 @@ private:
     ActivationWatch* m_activation = nullptr;
     AudienceSwitch* m_audience = nullptr;
     BrowserScoreboard* m_scoreboard = nullptr;
+    QuestionCardSwitch* m_questionCard = nullptr;
     bool m_shownBefore = false;
 };

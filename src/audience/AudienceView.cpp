@@ -7,6 +7,7 @@
 #include "audience/AudienceLabel.h"
 #include "audience/AudienceList.h"
 #include "audience/AudiencePicture.h"
+#include "audience/AudienceQuestion.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -118,6 +119,9 @@ void AudienceView::showScene(const AudienceScene& scene)
     label(AudiencePart::Total)->setText(scene.total);
     label(AudiencePart::Lowest)->setText(scene.lowest);
     label(AudiencePart::Strongest)->setText(scene.strongest);
+    if (!m_question)
+        m_question = new AudienceQuestion(this);
+    m_question->showQuestion(scene.question);
 
     // The banner above a round is quieter than an announcement on its own.
     label(AudiencePart::Message)->setLook(scene.stage == AudienceStage::Round ? kMoneyLook : kPlainLook);

@@ -14,6 +14,7 @@
 class AudienceLabel;
 class AudienceList;
 class AudiencePicture;
+class AudienceQuestion;
 
 class AudienceView : public QWidget {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     std::array<QWidget*, kAudienceParts> m_parts{};
     AudienceList* m_chain = nullptr;
     AudienceList* m_players = nullptr;
+    AudienceQuestion* m_question = nullptr;
     AudienceScene m_scene;
     bool m_shownOnce = false;
 };

@@ -91,6 +91,8 @@ AudienceScene SceneOf(const ShowSnapshot& shot)
     scene.players.reserve(shot.players.size());
     for (const PlayerFigures& player : shot.players)
         scene.players.append(player.name);
+    if (shot.cardToRoom && scene.stage == AudienceStage::Round)
+        scene.question = shot.card.question;
     return scene;
 }
 

@@ -40,6 +40,9 @@ struct AudienceScene {
     QString lowest;    // the verdict's player with the lowest link strength
     QString strongest; // the strongest link, once the round end has chosen one
     QStringList players;
+    // The quiz master's question, while a round runs and the room is to see
+    // it; never its answer. Empty otherwise.
+    QString question;
 
     // The lit rung, counted from the top (0 is "£1,000"); -1 when none is.
     int litRung() const;

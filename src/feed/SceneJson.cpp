@@ -62,5 +62,6 @@ QByteArray SceneJson(const ShowSnapshot& shot, quint64 number)
     json.insert(QStringLiteral("lowest"), scene.lowest);
     json.insert(QStringLiteral("strongest"), scene.strongest);
     json.insert(QStringLiteral("players"), textArray(scene.players));
+    json.insert(QStringLiteral("question"), scene.question);
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }

@@ -40,6 +40,8 @@ ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
     shot.roundStarted = progress.roundStarted;
     shot.roundEnded = progress.roundEnded;
     shot.roundSeconds = progress.roundSeconds;
+    shot.card = progress.card;
+    shot.cardToRoom = progress.cardToRoom;
     return shot;
 }
 

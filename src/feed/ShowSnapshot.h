@@ -66,6 +66,10 @@ struct ShowSnapshot {
     // What the main window shows.
     Board board;
 
+    // The quiz master's question card, and whether the room sees its question.
+    QuestionShown card;
+    bool cardToRoom = false;
+
     // Every round's bank so far, this one included, in whole pounds.
     qint64 eveningTotal() const;
 

@@ -8,7 +8,7 @@ JudgementStep::JudgementStep(ShowContext& ctx, const QString& text, RoundMoment 
 
 void JudgementStep::undo()
 {
-    PutBack(m_ctx, m_before);
+    PutBack(m_ctx, m_before, m_after.card);
 }
 
 void JudgementStep::redo()
@@ -17,5 +17,5 @@ void JudgementStep::redo()
         m_made = false;
         return;
     }
-    PutBack(m_ctx, m_after);
+    PutBack(m_ctx, m_after, m_before.card);
 }

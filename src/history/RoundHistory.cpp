@@ -21,7 +21,7 @@ RoundHistory::RoundHistory(ShowContext& ctx, QObject* parent)
         connect(m_stack, signal, this, &RoundHistory::changed);
 }
 
-void RoundHistory::judge(ShowHandler handler, const QString& judgement)
+void RoundHistory::judge(const std::function<void(ShowContext&)>& handler, const QString& judgement)
 {
     if (m_ctx.progress.phase != ShowPhase::Running) {
         handler(m_ctx);

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QUndoStack;
 
 class RoundHistory : public QObject {
@@ -26,7 +28,7 @@ public:
     // Runs a judgement's handler. During a round the step is kept, named after
     // the judgement and the player it was made for ("Correct for Raj"); it
     // drops whatever could have been redone.
-    void judge(ShowHandler handler, const QString& judgement);
+    void judge(const std::function<void(ShowContext&)>& handler, const QString& judgement);
     void undo();
     void redo();
 

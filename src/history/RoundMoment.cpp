@@ -3,6 +3,7 @@
 
 #include "board/BoardScreen.h"
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 
 RoundMoment TakeMoment(ShowContext& ctx)
 {
@@ -17,6 +18,7 @@ RoundMoment TakeMoment(ShowContext& ctx)
     moment.chainLevel = state.chainLevel;
     moment.roundBank = state.roundBank;
     moment.currentPlayer = state.currentPlayer;
+    moment.card = ctx.progress.card;
     moment.playerBox = board.playerBox;
     moment.chainPanel = board.panel(Panel::chain);
     moment.markerPanel = board.panel(Panel::marker);
@@ -25,7 +27,7 @@ RoundMoment TakeMoment(ShowContext& ctx)
     return moment;
 }
 
-void PutBack(ShowContext& ctx, const RoundMoment& moment)
+void PutBack(ShowContext& ctx, const RoundMoment& moment, const QuestionShown& cardLeft)
 {
     ShowState& state = ctx.state;
     BoardScreen& board = ctx.board;
@@ -37,6 +39,8 @@ void PutBack(ShowContext& ctx, const RoundMoment& moment)
     state.chainLevel = moment.chainLevel;
     state.roundBank = moment.roundBank;
     state.currentPlayer = moment.currentPlayer;
+    if (ctx.progress.card == cardLeft)
+        ctx.progress.card = moment.card;
     board.setText(Box::player, moment.playerBox);
     board.putPanel(Panel::chain, moment.chainPanel);
     board.putPanel(Panel::marker, moment.markerPanel);

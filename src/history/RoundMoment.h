@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screen/PanelSurface.h"
+#include "state/QuestionShown.h"
 #include "state/ShowState.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ struct RoundMoment {
     float roundBank = 0;
     qint16 currentPlayer = 0;
 
+    // The question card, which Correct and Wrong use up.
+    QuestionShown card;
+
     QString playerBox;
     PanelPrint chainPanel;
     PanelPrint markerPanel;
@@ -33,8 +37,10 @@ struct RoundMoment {
 };
 
 RoundMoment TakeMoment(ShowContext& ctx);
-// Puts the show and the four panels and the player box back as they were.
-void PutBack(ShowContext& ctx, const RoundMoment& moment);
+// Puts the show and the four panels and the player box back as they were;
+// the question card too, when it still stands as `cardLeft` (the card the
+// other side of the step left): a card thrown out since stays thrown out.
+void PutBack(ShowContext& ctx, const RoundMoment& moment, const QuestionShown& cardLeft);
 // Makes `fresh` share with `earlier` every panel and line that did not change,
 // so that a round's history holds each printed line once.
 void ShareUnchanged(RoundMoment& fresh, const RoundMoment& earlier);

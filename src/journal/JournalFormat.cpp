@@ -421,6 +421,42 @@ QByteArray journalHash(const char* data, qsizetype size)
     return QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha256);
 }
 
+// Whether the entry has a question card to keep: one without is written in
+// version 1, which every release reads.
+bool keepsCard(const ShowProgress& progress)
+{
+    return !(progress.card == QuestionShown()) || progress.cardToRoom;
+}
+
+// The question card: the set's key and name, the place in its order, the
+// card standing there, and whether the room sees its question.
+void writeCard(JournalBodyWriter& out, const ShowProgress& progress)
+{
+    const QuestionShown& card = progress.card;
+    out.text(card.setKey);
+    out.text(card.setName);
+    out.int32(card.place);
+    out.int32(card.total);
+    out.text(card.question);
+    out.text(card.answer);
+    out.text(card.category);
+    out.flag(progress.cardToRoom);
+}
+
+void readCard(JournalBodyReader& in, ShowProgress& progress)
+{
+    QuestionShown& card = progress.card;
+    card.setKey = in.text();
+    card.setName = in.text();
+    card.place = in.int32(0, std::numeric_limits<qint32>::max());
+    card.total = in.int32(0, std::numeric_limits<qint32>::max());
+    in.check(card.place <= card.total);
+    card.question = in.text();
+    card.answer = in.text();
+    card.category = in.text();
+    progress.cardToRoom = in.flag();
+}
+
 } // namespace
 
 QByteArray EncodeJournalBody(const JournalEntry& entry)
@@ -432,10 +468,12 @@ QByteArray EncodeJournalBody(const JournalEntry& entry)
     writeProgress(out, entry.progress);
     writeScreen(out, entry.board, entry.clockMsGone);
     writeRecord(out, entry.record);
+    if (keepsCard(entry.progress))
+        writeCard(out, entry.progress);
     return body;
 }
 
-JournalReading DecodeJournalBody(const QByteArray& body)
+JournalReading DecodeJournalBody(const QByteArray& body, quint32 version)
 {
     JournalReading reading;
     JournalBodyReader in(body);
@@ -445,6 +483,10 @@ JournalReading DecodeJournalBody(const QByteArray& body)
     readProgress(in, entry.progress);
     readScreen(in, entry.board, entry.clockMsGone);
     readRecord(in, entry.record, entry.progress.roundEnded);
+    if (version != kFirstJournalVersion) {
+        readCard(in, entry.progress);
+        in.check(keepsCard(entry.progress));
+    }
     checkTogether(in, entry);
     reading.fault = in.finish();
     if (!reading.read())
@@ -459,7 +501,7 @@ QByteArray EncodeJournal(const JournalEntry& entry, quint64 number)
     bytes.reserve(kJournalHeaderBytes + body.size() + kJournalHashBytes);
     bytes.append(kJournalMark, kJournalMarkBytes);
     char word[8];
-    qToBigEndian<quint32>(kJournalVersion, word);
+    qToBigEndian<quint32>(keepsCard(entry.progress) ? kJournalVersion : kFirstJournalVersion, word);
     bytes.append(word, 4);
     qToBigEndian<quint64>(number, word);
     bytes.append(word, 8);
@@ -489,7 +531,8 @@ JournalReading DecodeJournal(const QByteArray& bytes)
         reading.fault = JournalFault::Damaged;
         return reading;
     }
-    if (qFromBigEndian<quint32>(bytes.constData() + kJournalVersionOffset) != kJournalVersion) {
+    const quint32 version = qFromBigEndian<quint32>(bytes.constData() + kJournalVersionOffset);
+    if (version != kJournalVersion && version != kFirstJournalVersion) {
         reading.fault = JournalFault::OtherVersion;
         return reading;
     }
@@ -504,7 +547,7 @@ JournalReading DecodeJournal(const QByteArray& bytes)
         reading.fault = JournalFault::Damaged;
         return reading;
     }
-    reading = DecodeJournalBody(bytes.sliced(kJournalHeaderBytes, qsizetype(bodyBytes)));
+    reading = DecodeJournalBody(bytes.sliced(kJournalHeaderBytes, qsizetype(bodyBytes)), version);
     if (reading.read())
         reading.number = qFromBigEndian<quint64>(bytes.constData() + kJournalNumberOffset);
     return reading;

@@ -28,7 +28,12 @@ struct JournalReading {
     bool read() const { return fault == JournalFault::None; }
 };
 
-inline constexpr quint32 kJournalVersion = 1;
+// The version written when the show has a question card: 3, which adds the
+// card after the evening's record. Without one, version 1, the first
+// release's, is written, and read as ever; no journal of version 2 was ever
+// written. The body alone (EncodeJournalBody) holds the card when there is one.
+inline constexpr quint32 kJournalVersion = 3;
+inline constexpr quint32 kFirstJournalVersion = 1;
 // A journal larger than this is not read.
 inline constexpr qint64 kMaxJournalBytes = 64 * 1024 * 1024;
 // Where the entry's number stands in the header, as 8 big-endian bytes.
@@ -39,7 +44,8 @@ JournalReading DecodeJournal(const QByteArray& bytes);
 
 // The body alone, without header and check sum.
 QByteArray EncodeJournalBody(const JournalEntry& entry);
-JournalReading DecodeJournalBody(const QByteArray& body);
+// `version` 1 reads a body without a card; any other, one with a card.
+JournalReading DecodeJournalBody(const QByteArray& body, quint32 version = kJournalVersion);
 
 // Why a journal could not be read, as a sentence: "It is cut short."
 QString JournalFaultText(JournalFault fault);

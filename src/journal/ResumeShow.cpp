@@ -62,7 +62,12 @@ void ResumeShow(ShowContext& ctx, const JournalEntry& entry, EveningRecorder& ev
     const QString rosterPath = ctx.state.rosterPath;
     ctx.state = entry.state;
     ctx.state.rosterPath = rosterPath;
+    // The card goes back where the journal kept it when the set in use is
+    // the one it was kept from; otherwise the set in use stays where it is.
+    const QuestionShown card = ctx.progress.card;
     ctx.progress = entry.progress;
+    if (entry.progress.card.setKey != card.setKey)
+        ctx.progress.card = card;
     BoardScreen& screen = ctx.board;
     screen.put(entry.board);
     if (ctx.progress.phase == ShowPhase::Running) {

@@ -12,6 +12,7 @@
 #include "feed/ShowFeed.h"
 #include "feed/ShowSnapshot.h"
 #include "history/RoundHistory.h"
+#include "questions/ShowQuestions.h"
 #include "record/EveningRecorder.h"
 #include "state/RosterStore.h"
 #include "state/ShowContext.h"
@@ -41,6 +42,17 @@ public:
     // The quiz master typed into a box: the board keeps it, and so does the journal.
     void typed(Box box, const QString& text);
 
+    // The question card. A set is loaded from a file (refused, with a box
+    // that says why, while a round runs or when the file is no question set);
+    // Correct and Wrong in a round use the card shown up, Bank does not.
+    bool loadQuestions(const QString& path);
+    // Throws the card shown out: the next one shows.
+    void skipQuestion();
+    // The set in use starts again from its first question.
+    void resetAskedQuestions();
+    // Whether the room sees the card's question (never its answer).
+    void setCardToRoom(bool shown);
+
     // Keeps the journal beside the working roster file from now on, when
     // this copy of the program holds the data folder's lock; it begins once
     // `begin` is called on it.
@@ -59,6 +71,7 @@ public:
     ShowFeed& feed() { return m_feed; }
     RosterStore& store() { return m_store; }
     RoundHistory& history() { return m_history; }
+    ShowQuestions& questions() { return m_questions; }
     EveningRecorder& evening() { return m_evening; }
     // The message seam the show's handlers and dialogs use.
     MessageSeam& messages() { return m_messages; }
@@ -80,5 +93,7 @@ private:
     ShowContext m_context;
     EveningRecorder m_evening;
     RoundHistory m_history;
+    ShowQuestions m_questions;
+    bool m_rememberQueued = false;
     ShowJournal* m_journal = nullptr;
 };

@@ -4,6 +4,8 @@
 // rounds so far with the time each started and ran.
 #pragma once
 
+#include "state/QuestionShown.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -42,4 +44,9 @@ struct ShowProgress {
     // ends no further round.
     int roundEnded = 0;
     int roundSeconds = 0;
+
+    // The quiz master's question card, and whether its question (never the
+    // answer) is shown to the room.
+    QuestionShown card;
+    bool cardToRoom = false;
 };

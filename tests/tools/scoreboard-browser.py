@@ -49,7 +49,7 @@ return {
   warning: clock.classList.contains('warning'),
   player: text('player'), message: text('message'), lowest: text('lowest'), strongest: text('strongest'),
   players: [...document.querySelectorAll('#players li')].filter(shown).map((item) => item.textContent).join(','),
-  level: text('level'),
+  level: text('level'), question: text('question'),
   bar: shown(document.getElementById('bar')),
   reconnecting: shown(mark) ? mark.textContent : '',
   live: [...document.querySelectorAll('[aria-live]')].map((element) => element.id).sort().join(','),

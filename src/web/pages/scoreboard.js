@@ -54,5 +54,8 @@
     setText(part('strongest'), scene.strongest);
     part('strongestcaption').hidden = scene.strongest === '';
     showPlayers(scene.players);
+    const question = scene.question || '';
+    setText(part('question'), question);
+    part('question').hidden = question === '';
   });
 })();
