@@ -2,9 +2,15 @@
 # Runs the screen reader Orca on The Quandrel under a virtual X server, with a
 # private session bus, the accessibility bus and a small window manager, plays
 # keys on it as a quiz master would, and writes every phrase Orca speaks, one a
-# line, to a file. Speech goes through speech-dispatcher into that file instead
-# of a sound card; each key played is written before what it made Orca say, as
-# ">>> key". Installs what is missing and builds the program in build-orca.
+# line, to a file. Orca runs as a private instance of its own: no other Orca on
+# the machine is ended or gets in its way. Speech goes through
+# speech-dispatcher to a module that takes as long over each phrase as a voice
+# would (so phrases wait in Orca's queue as they do for a listener) instead of
+# a sound card. Each line starts with the seconds since the first key; each
+# key played is written as ">>> key", each notification the program shows as
+# it appears, and beside each phrase its delay from the notification it says
+# (else from the last key). Installs what is missing and builds the program in
+# build-orca.
 #
 # Usage: tools/orca-speech.sh [-o FILE] [-k KEYS] [PROGRAM]
 #   -o FILE   where the speech goes (orca-speech.txt by default)
@@ -12,7 +18,8 @@
 #             Tab, Return, space, Escape, Up, Down, Home, End, KP_7, KP_8, KP_9,
 #             KP_Add, a letter or digit, ctrl+l, alt+s, type:WORDS, sleep:SECONDS
 #   PROGRAM   the program to run (the one built in build-orca by default)
-# Orca's own debug output is left beside the speech, as FILE.debug.
+# Orca's own debug output is left beside the speech, as FILE.debug, and the
+# timed log the speech file is made from as FILE.log.
 set -eu
 
 out="orca-speech.txt"
@@ -24,7 +31,7 @@ while getopts o:k: option; do
   case "$option" in
     o) out="$OPTARG" ;;
     k) keys="$OPTARG" ;;
-    *) sed -n '2,18p' "$0"; exit 2 ;;
+    *) sed -n '2,24p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -60,8 +67,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/config/speech-dispatcher/modules" "$work/data" "$work/runtime" "$work/orca"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
-: >"$out"
-# speech-dispatcher hands each phrase to a command that adds it to the file.
+log="$out.log"
+: >"$log"
+# speech-dispatcher hands each phrase to a command that notes it and takes as
+# long as saying it would.
 cat >"$work/config/speech-dispatcher/speechd.conf" <<CONF
 LogLevel 2
 LogDir "$work"
@@ -72,7 +81,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 CONF
 cat >"$work/config/speech-dispatcher/modules/capture.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $out"
+GenericExecuteSynth "$tools/speak-at-pace.py $log \$RATE \'\$DATA\'"
 AddVoice "en" "MALE1" "en"
 GenericLanguage "en" "en" "utf-8"
 CONF
@@ -80,14 +89,17 @@ CONF
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 xfwm4 --compositor=off >/dev/null 2>&1 &
 sleep 1
-orca --replace -u "$work/orca" --debug-file="$out.debug" >/dev/null 2>&1 &
+"$tools/private-orca.py" "$work/orca" "$out.debug" >/dev/null 2>&1 &
 orca_pid=$!
 sleep 4
 (cd "$work/data" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$work/program.log" 2>&1) &
 sleep 3
 # shellcheck disable=SC2086
-/usr/bin/python3 "$tools/play-keys.py" "$out" $keys
+/usr/bin/python3 "$tools/play-keys.py" "$log" $keys
 sleep 2
 kill "$orca_pid" 2>/dev/null || true
 sleep 1
+/usr/bin/python3 "$tools/speech-report.py" "$log" >"$out"
+tail -n 1 "$out"
 echo "Orca's speech: $out"
+

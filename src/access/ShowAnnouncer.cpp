@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -50,6 +51,7 @@ void ShowAnnouncer::listen(bool on)
         m_connections.clear();
         m_settle.stop();
         m_menuWords.clear();
+        m_judged.clear();
         return;
     }
     // The first snapshot heard is where the announcements start from.
@@ -60,16 +62,47 @@ void ShowAnnouncer::listen(bool on)
     for (QAction* item : {m_ui.peopleset, m_ui.peopleadd, m_ui.peopleremove, m_ui.peopleview, m_ui.logo,
                           m_ui.Velmora, m_ui.ongoingstats})
         m_connections.append(connect(item, &QAction::triggered, this, [this, item] { afterMenu(item); }));
+    // The tick follows the display, however it was opened or closed.
+    if (m_ui.audiencedisplay)
+        m_connections.append(connect(m_ui.audiencedisplay, &QAction::toggled, this, [this](bool open) {
+            tell(open ? tr("Audience display opened.") : tr("Audience display closed."));
+        }));
+    for (QPushButton* button : {m_ui.Command1, m_ui.Command2})
+        if (button)
+            m_connections.append(connect(button, &QPushButton::clicked, this, &ShowAnnouncer::afterTimeButton));
+}
+
+void ShowAnnouncer::tell(const QString& words)
+{
+    if (words.isEmpty() || m_connections.isEmpty())
+        return;
+    m_menuWords.append(words);
+    m_settle.start();
+}
+
+void ShowAnnouncer::afterTimeButton()
+{
+    // The box as the button's handler left it; a box it refused to change
+    // has said so in a message of its own.
+    const QString time = m_now.board.box(Box::time).trimmed();
+    if (!time.isEmpty())
+        tell(tr("Time box %1 seconds.").arg(time));
 }
 
 void ShowAnnouncer::heard(const ShowSnapshot& snapshot)
 {
-    m_now = snapshot;
     if (m_baseline) {
+        m_now = snapshot;
         m_said = snapshot;
         m_baseline = false;
         return;
     }
+    // Each judgement in words as it is made, so that several within one
+    // moment are all told.
+    const QString judged = JudgementSpoken(m_now, snapshot);
+    if (!judged.isEmpty())
+        m_judged.append(judged);
+    m_now = snapshot;
     m_settle.start();
 }
 
@@ -99,7 +132,8 @@ void ShowAnnouncer::announce()
 {
     QStringList words = m_menuWords;
     m_menuWords.clear();
-    const QString change = SpokenChange(m_said, m_now);
+    const QString change = SpokenChange(m_said, m_now, m_judged);
+    m_judged.clear();
     m_said = m_now;
     if (!change.isEmpty())
         words.prepend(change);

@@ -1,8 +1,11 @@
 // Tells a screen reader what changed, briefly, without moving the focus: from
-// the show's feed, the player asked, the value played for and the round's bank
-// after each answer and at a round's start, and the clock at 60, 30 and 10
-// seconds and each of the last five; from the menus, the roster after Players'
-// items and what the View items showed or hid. Announcements wait until the
+// the show's feed, each judgement, Undo and Redo and who is asked next, the
+// player asked, the value played for and the round's bank at a round's start,
+// and the clock at 60, 30 and 10 seconds and each of the last five; from the
+// menus, the roster after Players' items, what the View items showed or hid,
+// and the audience display opened or closed; the time the 3 minutes and
+// - 10 seconds buttons left in the time box; and whatever the window is told
+// to say (`tell`). Announcements wait until the
 // show has settled for a moment, and those made while the window changes are
 // said once, together. It listens only while a screen reader is on.
 #pragma once
@@ -32,10 +35,14 @@ public:
 
     ScreenReaderNotice* notice() const { return m_notice; }
 
+    // Says `words` with the next announcement, while a screen reader is on.
+    void tell(const QString& words);
+
 private:
     void listen(bool on);
     void heard(const ShowSnapshot& snapshot);
     void afterMenu(QAction* item);
+    void afterTimeButton();
     void announce();
 
     const MainControls& m_ui;
@@ -48,4 +55,6 @@ private:
     ShowSnapshot m_now;
     bool m_baseline = false;
     QStringList m_menuWords;
+    // The judgements heard since the last announcement, in words.
+    QStringList m_judged;
 };

@@ -3,24 +3,52 @@
 
 #include "files/NumberText.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
+QString askedName(const ShowSnapshot& now)
+{
+    return now.askedPlayer.isEmpty() ? QStringLiteral("No name") : now.askedPlayer;
+}
+
+// The value the next correct answer reaches: where the marker points.
+int playedFor(const ShowSnapshot& now)
+{
+    const int next = std::min(now.chainLevel + 1, int(now.chainValues.size()) - 1);
+    return now.chainValues[next];
+}
+
 QString turnInWords(const ShowSnapshot& now)
 {
-    const QString name = now.askedPlayer.isEmpty() ? QStringLiteral("No name") : now.askedPlayer;
-    // The value the next correct answer reaches: where the marker points.
-    const int next = std::min(now.chainLevel + 1, int(now.chainValues.size()) - 1);
-    return QStringLiteral("%1. £%2. Bank £%3.")
-        .arg(name)
-        .arg(now.chainValues[next])
-        .arg(FloatText(now.roundBank));
+    return QStringLiteral("%1. £%2. Bank £%3.").arg(askedName(now)).arg(playedFor(now)).arg(FloatText(now.roundBank));
+}
+
+QString nextTurnInWords(const ShowSnapshot& now)
+{
+    return QCoreApplication::translate("SpokenChange", "%1 for £%2.").arg(askedName(now)).arg(playedFor(now));
+}
+
+QString bankInWords(const ShowSnapshot& now)
+{
+    return QCoreApplication::translate("SpokenChange", "Bank £%1.").arg(FloatText(now.roundBank));
 }
 
 QString secondsInWords(int seconds)
 {
     return seconds == 1 ? QStringLiteral("1 second.") : QStringLiteral("%1 seconds.").arg(seconds);
+}
+
+// "Correct", "Wrong" and "Bank" as they are said.
+QString judgementWord(const QString& judgement)
+{
+    if (judgement == QLatin1String("Correct"))
+        return QCoreApplication::translate("SpokenChange", "Correct");
+    if (judgement == QLatin1String("Wrong"))
+        return QCoreApplication::translate("SpokenChange", "Wrong");
+    if (judgement == QLatin1String("Bank"))
+        return QCoreApplication::translate("SpokenChange", "Bank");
+    return judgement;
 }
 
 } // namespace
@@ -30,7 +58,33 @@ bool IsSpokenSecond(int seconds)
     return seconds == 60 || seconds == 30 || seconds == 10 || (seconds >= 1 && seconds <= 5);
 }
 
+QString JudgementSpoken(const ShowSnapshot& before, const ShowSnapshot& now)
+{
+    const JudgementNews& news = now.judged;
+    if (news.number == before.judged.number || news.judgement.isEmpty())
+        return QString();
+    const QString player = news.player.isEmpty() ? QCoreApplication::translate("SpokenChange", "no name") : news.player;
+    switch (news.way) {
+    case JudgementWay::Undone:
+        return QCoreApplication::translate("SpokenChange", "Undo %1 for %2.").arg(judgementWord(news.judgement), player);
+    case JudgementWay::Redone:
+        return QCoreApplication::translate("SpokenChange", "Redo %1 for %2.").arg(judgementWord(news.judgement), player);
+    case JudgementWay::Made:
+        break;
+    }
+    if (news.judgement == QLatin1String("Bank"))
+        return QCoreApplication::translate("SpokenChange", "Banked £%1, %2.")
+            .arg(FloatText(std::max(0.0f, now.roundBank - before.roundBank)), player);
+    return QCoreApplication::translate("SpokenChange", "%1, %2.").arg(judgementWord(news.judgement), player);
+}
+
 QString SpokenChange(const ShowSnapshot& before, const ShowSnapshot& now)
+{
+    const QString judged = JudgementSpoken(before, now);
+    return SpokenChange(before, now, judged.isEmpty() ? QStringList() : QStringList{judged});
+}
+
+QString SpokenChange(const ShowSnapshot& before, const ShowSnapshot& now, const QStringList& judged)
 {
     if (now.phase != ShowPhase::Running)
         return QString();
@@ -40,9 +94,15 @@ QString SpokenChange(const ShowSnapshot& before, const ShowSnapshot& now)
         words.append(secondsInWords(now.timeLeft));
         return words.join(u' ');
     }
-    if (now.askedPlayer != before.askedPlayer || now.chainLevel != before.chainLevel
-        || now.roundBank != before.roundBank || now.players != before.players)
+    if (!judged.isEmpty()) {
+        words = judged;
+        words.append(nextTurnInWords(now));
+        if (now.roundBank != before.roundBank)
+            words.append(bankInWords(now));
+    } else if (now.askedPlayer != before.askedPlayer || now.chainLevel != before.chainLevel
+               || now.roundBank != before.roundBank || now.players != before.players) {
         words.append(turnInWords(now));
+    }
     if (now.clockPaused != before.clockPaused)
         words.append(now.clockPaused ? QStringLiteral("Clock paused.") : QStringLiteral("Clock running."));
     if (now.timeLeft != before.timeLeft && IsSpokenSecond(now.timeLeft))
