@@ -6,17 +6,20 @@
 # the machine is ended or gets in its way. Speech goes through
 # speech-dispatcher to a module that takes as long over each phrase as a voice
 # would (so phrases wait in Orca's queue as they do for a listener) instead of
-# a sound card. Each line starts with the seconds since the first key; each
+# a sound card. Each line starts with the seconds since Orca began; each
 # key played is written as ">>> key", each notification the program shows as
 # it appears, and beside each phrase its delay from the notification it says
 # (else from the last key). Installs what is missing and builds the program in
 # build-orca.
 #
-# Usage: tools/orca-speech.sh [-o FILE] [-k KEYS] [PROGRAM]
+# Usage: tools/orca-speech.sh [-o FILE] [-r ROSTER] [-k KEYS] [PROGRAM]
 #   -o FILE   where the speech goes (orca-speech.txt by default)
+#   -r ROSTER a roster file (one name a line) the program starts with
 #   -k KEYS   the keys to play, separated by blanks (a whole evening by default):
 #             Tab, Return, space, Escape, Up, Down, Home, End, KP_7, KP_8, KP_9,
-#             KP_Add, a letter or digit, ctrl+l, alt+s, type:WORDS, sleep:SECONDS
+#             KP_Add, Alt_L, F1, F11, a letter or digit, ctrl+l, alt+s,
+#             type:WORDS, sleep:SECONDS, choose:MENU-ITEM (its action, through
+#             the accessibility bus; "_" for a blank in its name)
 #   PROGRAM   the program to run (the one built in build-orca by default)
 # Orca's own debug output is left beside the speech, as FILE.debug, and the
 # timed log the speech file is made from as FILE.log.
@@ -27,11 +30,13 @@ keys="Return ctrl+s type:3 Return type:Dee Return type:Raj Return type:Lou Retur
 Tab Tab Tab Tab Tab ctrl+l Tab Tab Tab Tab alt+s Return alt+c alt+c alt+b alt+w \
 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab KP_8 KP_9 KP_9 KP_9 KP_7 \
 Tab Tab Tab Tab KP_Add sleep:3 alt+t space Return sleep:1 Tab Tab Tab Tab Tab Tab Tab Tab KP_8 KP_9 KP_9"
-while getopts o:k: option; do
+roster=""
+while getopts o:k:r: option; do
   case "$option" in
     o) out="$OPTARG" ;;
+    r) roster="$(cd "$(dirname "$OPTARG")" && pwd)/$(basename "$OPTARG")" ;;
     k) keys="$OPTARG" ;;
-    *) sed -n '2,24p' "$0"; exit 2 ;;
+    *) sed -n '2,28p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -48,6 +53,7 @@ tools="$(pwd)/tools/orca"
 if [ "${QUANDREL_ORCA_INSIDE:-}" = 1 ]; then
   out="$QUANDREL_ORCA_OUT"
   keys="$QUANDREL_ORCA_KEYS"
+  roster="$QUANDREL_ORCA_ROSTER"
 else
   tools/install-deps.sh xvfb xauth dbus-daemon dbus-bin at-spi2-core orca speech-dispatcher \
     speech-dispatcher-audio-plugins xfwm4 python3-pyatspi gir1.2-atspi-2.0
@@ -56,7 +62,7 @@ else
     cmake --build build-orca -j "$(nproc)" --target quandrel
     set -- "$(pwd)/build-orca/src/quandrel"
   fi
-  export QUANDREL_ORCA_INSIDE=1 QUANDREL_ORCA_OUT="$out" QUANDREL_ORCA_KEYS="$keys"
+  export QUANDREL_ORCA_INSIDE=1 QUANDREL_ORCA_OUT="$out" QUANDREL_ORCA_KEYS="$keys" QUANDREL_ORCA_ROSTER="$roster"
   # The X server first, so that the session bus and every service it starts
   # (the accessibility bus, its registry, speech-dispatcher) know the display.
   exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" dbus-run-session -- "$(pwd)/tools/orca-speech.sh" "$@"
@@ -67,6 +73,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/config/speech-dispatcher/modules" "$work/data" "$work/runtime" "$work/orca"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+if [ -n "$roster" ]; then
+  mkdir -p "$work/data/quandrel"
+  cp "$roster" "$work/data/quandrel/quandrel.txt"
+fi
 log="$out.log"
 : >"$log"
 # speech-dispatcher hands each phrase to a command that notes it and takes as

@@ -5,9 +5,12 @@
 #include "feed/SpokenChange.h"
 #include "console/MainControls.h"
 #include "board/PanelReading.h"
+#include "access/FocusAfterDialogs.h"
 #include "access/ScreenReaderNotice.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -28,7 +31,19 @@ ShowAnnouncer::ShowAnnouncer(const MainControls& ui, ShowFeed& feed, QObject* pa
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &ShowAnnouncer::announce);
     QAccessible::installActivationObserver(this);
+    ui.quandrel->installEventFilter(this);
     listen(QAccessible::isActive());
+}
+
+bool ShowAnnouncer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_heldForBox) {
+        // Once the focus is back on a control and told: screen readers drop
+        // what waits to be said when the focus moves.
+        m_heldForBox = false;
+        m_settle.start(FocusAfterDialogs::kSettleMs + kSettleMs);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 ShowAnnouncer::~ShowAnnouncer()
@@ -52,6 +67,7 @@ void ShowAnnouncer::listen(bool on)
         m_settle.stop();
         m_menuWords.clear();
         m_judged.clear();
+        m_heldForBox = false;
         return;
     }
     // The first snapshot heard is where the announcements start from.
@@ -130,6 +146,22 @@ void ShowAnnouncer::afterMenu(QAction* item)
 
 void ShowAnnouncer::announce()
 {
+    // Behind a message box or prompt, the words wait until it has closed and
+    // the window is active again.
+    const bool backSoon = m_heldForBox && QApplication::activeWindow() && !m_ui.quandrel->isActiveWindow();
+    if (QApplication::activeModalWidget() || backSoon) {
+        m_heldForBox = true;
+        // Looked at again now and then, should the window not be told it is
+        // active again.
+        m_settle.start(kHeldLookMs);
+        return;
+    }
+    if (m_heldForBox) {
+        m_heldForBox = false;
+        m_settle.start(FocusAfterDialogs::kSettleMs + kSettleMs);
+        return;
+    }
+    m_settle.setInterval(kSettleMs);
     QStringList words = m_menuWords;
     m_menuWords.clear();
     const QString change = SpokenChange(m_said, m_now, m_judged);

@@ -7,7 +7,8 @@
 // - 10 seconds buttons left in the time box; and whatever the window is told
 // to say (`tell`). Announcements wait until the
 // show has settled for a moment, and those made while the window changes are
-// said once, together. It listens only while a screen reader is on.
+// said once, together; those made behind a message box or prompt are said
+// once it has closed and the focus is back in the window. It listens only while a screen reader is on.
 #pragma once
 
 #include "feed/ShowSnapshot.h"
@@ -29,9 +30,12 @@ public:
     ~ShowAnnouncer() override;
 
     void accessibilityActiveChanged(bool active) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // How long the show must stay still before an announcement is made.
     static constexpr int kSettleMs = 250;
+    // How often words held behind a message box look whether it has closed.
+    static constexpr int kHeldLookMs = 1000;
 
     ScreenReaderNotice* notice() const { return m_notice; }
 
@@ -54,6 +58,8 @@ private:
     ShowSnapshot m_said;
     ShowSnapshot m_now;
     bool m_baseline = false;
+    // Words wait for a message box to close.
+    bool m_heldForBox = false;
     QStringList m_menuWords;
     // The judgements heard since the last announcement, in words.
     QStringList m_judged;

@@ -6,6 +6,9 @@ reads them: its name, else the labels inside it). Between keys it keeps
 listening.
 
 Usage: play-keys.py LOG KEY ...
+  A KEY of the form choose:NAME chooses the program's menu item NAME through
+  the accessibility bus (as a screen reader's user may, with the menus'
+  own keys aside).
 """
 import sys
 import time
@@ -21,7 +24,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 NAMED = {"Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Up": 0xFF52, "Down": 0xFF54,
          "Left": 0xFF51, "Right": 0xFF53, "Home": 0xFF50, "End": 0xFF57, "KP_7": 0xFFB7, "KP_8": 0xFFB8,
          "KP_9": 0xFFB9, "KP_Add": 0xFFAB, "KP_Enter": 0xFF8D, "KP_Subtract": 0xFFAD, "Insert": 0xFF63,
-         "F1": 0xFFBE, "F11": 0xFFC8}
+         "F1": 0xFFBE, "F11": 0xFFC8, "Alt_L": 0xFFE9}
 MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8}
 
 LOG = None
@@ -65,6 +68,25 @@ def listen(seconds):
         time.sleep(0.01)
 
 
+def choose(name):
+    """Does the action of the first menu item named name on the desktop."""
+    desktop = Atspi.get_desktop(0)
+    stack = [desktop.get_child_at_index(index) for index in range(desktop.get_child_count())]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        try:
+            role = node.get_role()
+            if node.get_name() == name and role in (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM):
+                Atspi.Action.do_action(node, 0)
+                return
+            stack.extend(node.get_child_at_index(index) for index in range(node.get_child_count()))
+        except GLib.Error:
+            continue
+    sys.exit("no menu item named %s" % name)
+
+
 def press(key):
     *modifiers, name = key.split("+")
     mask = 0
@@ -90,7 +112,9 @@ def main():
             listen(float(key[6:]))
             continue
         note("key", key)
-        if key.startswith("type:"):
+        if key.startswith("choose:"):
+            choose(key[7:].replace("_", " "))
+        elif key.startswith("type:"):
             for letter in key[5:]:
                 Atspi.generate_keyboard_event(ord(letter), None, Atspi.KeySynthType.SYM)
                 listen(0.05)

@@ -24,7 +24,7 @@ def main():
     if not entries:
         return
     start = entries[0][0]
-    waiting = []  # notifications not yet heard: (time, words)
+    waiting = []  # notifications shown, with the part of their words not yet said
     last_key = None
     delays = []
     for stamp, kind, words in entries:
@@ -32,26 +32,36 @@ def main():
         if kind == "key":
             last_key = (stamp, words)
             print("%s  >>> %s" % (at, words))
-        elif kind == "notification":
-            waiting.append((stamp, words))
+            continue
+        if kind == "notification":
+            waiting.append({"time": stamp, "words": words, "rest": words, "begun": False})
             print("%s  [notification shown: %s]" % (at, words))
-        else:
-            heard = next((note for note in waiting if note[1] and note[1] in words), None)
-            if heard:
-                waiting.remove(heard)
-                delays.append((stamp - heard[0], heard[1]))
-                since = "%.2f s after its notification" % (stamp - heard[0])
-            elif last_key:
-                since = "%.2f s after %s" % (stamp - last_key[0], last_key[1])
+            continue
+        piece = words.strip()
+        # Orca says a notification in pieces, sentence by sentence.
+        heard = next((note for note in waiting if len(piece) > 1 and note["rest"].strip().startswith(piece)), None)
+        if heard:
+            heard["rest"] = heard["rest"].strip()[len(piece):]
+            if heard["begun"]:
+                since = "its notification, continued"
             else:
-                since = ""
-            print("%s  %s   (%s)" % (at, words, since))
-    for stamp, words in waiting:
-        print("never said: %s" % words)
+                heard["begun"] = True
+                delays.append((stamp - heard["time"], heard["words"]))
+                since = "%.2f s after its notification" % (stamp - heard["time"])
+            if not heard["rest"].strip(" ."):
+                waiting.remove(heard)
+        elif last_key:
+            since = "%.2f s after %s" % (stamp - last_key[0], last_key[1])
+        else:
+            since = ""
+        print("%s  %s   (%s)" % (at, words, since))
+    never = [note for note in waiting if not note["begun"]]
+    for note in never:
+        print("never said: %s" % note["words"])
     if delays:
         worst = max(delays)
         print("notifications said: %d, longest delay %.2f s (%s), never said: %d"
-              % (len(delays), worst[0], worst[1], len(waiting)))
+              % (len(delays), worst[0], worst[1], len(never)))
 
 
 if __name__ == "__main__":
