@@ -23,6 +23,7 @@ private slots:
     void judgementsAreToldByName();
     void theClockSpeaksOnlyAtItsMarks();
     void aHeldClockIsTold();
+    void theLastSecondsAreMarksOfTheClockAlone();
 };
 
 void SpokenChangeTest::eachStepIsToldBriefly_data()
@@ -134,6 +135,37 @@ void SpokenChangeTest::aHeldClockIsTold()
     going.clockPaused = false;
     going.timeLeft = 30;
     QCOMPARE(SpokenChange(held, going), QStringLiteral("Clock running. 30 seconds."));
+}
+
+// The last five seconds may be left out when they would be said late: only
+// when nothing but the clock moved, and the words take about as long as a
+// voice takes.
+void SpokenChangeTest::theLastSecondsAreMarksOfTheClockAlone()
+{
+    RuleFixture show(CrLfLines({"Dee", "Raj"}));
+    show.screen().setText(Box::time, QStringLiteral("7"));
+    ShowSnapshot before;
+    ShowSnapshot now;
+    QObject::connect(&show.feed(), &ShowFeed::changed, [&](const ShowSnapshot& shot, quint64) { now = shot; });
+    show.run(StartRound);
+    QList<bool> marks;
+    for (int tick = 0; tick < 3; ++tick) {
+        before = now;
+        show.run(ClockTick);
+        marks.append(IsLastSecondsMark(before, now));
+    }
+    // 6 is no mark; 5 and 4 are.
+    QCOMPARE(marks, (QList<bool>{false, true, true}));
+    before = now;
+    show.show().judge(AnswerCorrect, QStringLiteral("Correct"));
+    ShowSnapshot judged = now;
+    judged.timeLeft = before.timeLeft - 1;
+    QVERIFY(!IsLastSecondsMark(before, judged));
+    QVERIFY(!IsLastSecondsMark(now, now));
+
+    // "notification. 5 seconds.": three words, two stops.
+    QVERIFY(qAbs(SecondsToSay(QStringLiteral("5 seconds.")) - (3 * 60.0 / 175.0 + 2 * 0.15)) < 0.01);
+    QVERIFY(SecondsToSay(QStringLiteral("Correct, Dee. Raj for £50.")) > SecondsToSay(QStringLiteral("1 second.")));
 }
 
 QTEST_MAIN(SpokenChangeTest)

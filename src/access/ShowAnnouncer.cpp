@@ -27,6 +27,7 @@ QString shownOrHidden(const QString& item, const Board& board, Control control)
 ShowAnnouncer::ShowAnnouncer(const MainControls& ui, ShowFeed& feed, QObject* parent)
     : QObject(parent), m_ui(ui), m_feed(feed), m_notice(new ScreenReaderNotice(ui.quandrel->centralWidget()))
 {
+    m_sinceStart.start();
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &ShowAnnouncer::announce);
@@ -165,10 +166,20 @@ void ShowAnnouncer::announce()
     QStringList words = m_menuWords;
     m_menuWords.clear();
     const QString change = SpokenChange(m_said, m_now, m_judged);
+    const bool lastSecondsMark = words.isEmpty() && m_judged.isEmpty() && IsLastSecondsMark(m_said, m_now);
     m_judged.clear();
     m_said = m_now;
+    // One of the last five seconds that the screen reader would still be
+    // saying what came before it: said late, it would tell the wrong time;
+    // the next one comes in a second.
+    const qint64 now = m_sinceStart.elapsed();
+    if (lastSecondsMark && m_speakingUntil - now > kLateMarkMs)
+        return;
     if (!change.isEmpty())
         words.prepend(change);
-    if (!words.isEmpty())
-        m_notice->say(words.join(u' '));
+    if (words.isEmpty())
+        return;
+    const QString said = words.join(u' ');
+    m_speakingUntil = std::max(m_speakingUntil, now) + qint64(SecondsToSay(said) * 1000.0);
+    m_notice->say(said);
 }

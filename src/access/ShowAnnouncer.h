@@ -8,12 +8,15 @@
 // to say (`tell`). Announcements wait until the
 // show has settled for a moment, and those made while the window changes are
 // said once, together; those made behind a message box or prompt are said
-// once it has closed and the focus is back in the window. It listens only while a screen reader is on.
+// once it has closed and the focus is back in the window. One of the last five
+// seconds that would be said late, behind what was told before it, is left
+// out. It listens only while a screen reader is on.
 #pragma once
 
 #include "feed/ShowSnapshot.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -36,6 +39,9 @@ public:
     static constexpr int kSettleMs = 250;
     // How often words held behind a message box look whether it has closed.
     static constexpr int kHeldLookMs = 1000;
+    // One of the last five seconds is not said when what was said before it
+    // would still be being said this much later.
+    static constexpr int kLateMarkMs = 700;
 
     ScreenReaderNotice* notice() const { return m_notice; }
 
@@ -60,6 +66,10 @@ private:
     bool m_baseline = false;
     // Words wait for a message box to close.
     bool m_heldForBox = false;
+    // Until when, about, the screen reader is saying what was told, in
+    // milliseconds of m_sinceStart.
+    QElapsedTimer m_sinceStart;
+    qint64 m_speakingUntil = 0;
     QStringList m_menuWords;
     // The judgements heard since the last announcement, in words.
     QStringList m_judged;

@@ -4,6 +4,7 @@
 #include "files/NumberText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -56,6 +57,33 @@ QString judgementWord(const QString& judgement)
 bool IsSpokenSecond(int seconds)
 {
     return seconds == 60 || seconds == 30 || seconds == 10 || (seconds >= 1 && seconds <= 5);
+}
+
+bool IsLastSecondsMark(const ShowSnapshot& before, const ShowSnapshot& now)
+{
+    if (now.phase != ShowPhase::Running || before.phase != ShowPhase::Running || now.timeLeft < 1
+        || now.timeLeft > 5 || now.timeLeft == before.timeLeft)
+        return false;
+    ShowSnapshot clockOnly = before;
+    clockOnly.timeLeft = now.timeLeft;
+    clockOnly.board = now.board;
+    return clockOnly == now;
+}
+
+double SecondsToSay(const QString& words)
+{
+    static const QRegularExpression kWord(QStringLiteral("[\\w£$%]+"));
+    static const QRegularExpression kStop(QStringLiteral("[.,;:!?]"));
+    constexpr double kWordsPerSecond = 175.0 / 60.0;
+    constexpr double kStopSeconds = 0.15;
+    // "notification." before the words.
+    const auto count = [](const QRegularExpression& pattern, const QString& text) {
+        double found = 0;
+        for (QRegularExpressionMatchIterator match = pattern.globalMatch(text); match.hasNext(); match.next())
+            ++found;
+        return found;
+    };
+    return (1.0 + count(kWord, words)) / kWordsPerSecond + (1.0 + count(kStop, words)) * kStopSeconds;
 }
 
 QString JudgementSpoken(const ShowSnapshot& before, const ShowSnapshot& now)

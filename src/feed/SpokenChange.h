@@ -26,3 +26,12 @@ QString JudgementSpoken(const ShowSnapshot& before, const ShowSnapshot& now);
 
 // Whether the clock is announced when it shows `seconds`.
 bool IsSpokenSecond(int seconds);
+
+// Whether all that changed from `before` to `now` is one of the last five
+// seconds of a running round: a mark that is worth saying only in time.
+bool IsLastSecondsMark(const ShowSnapshot& before, const ShowSnapshot& now);
+
+// About how long a screen reader takes to say `words` as a notification at a
+// voice's usual pace (175 words a minute, a short stop at each mark), its
+// word "notification" included.
+double SecondsToSay(const QString& words);
