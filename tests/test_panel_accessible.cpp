@@ -4,15 +4,19 @@
 // reader's line boundaries, bold as a text attribute, and the panel's reading
 // in words: the marker's level and value, the chain values reached, the bank,
 // the roster, each table row with its player and columns; in one short line
-// as its description, said as the focus reaches it.
+// as its description, said as the focus reaches it. And the text boxes beside
+// them: their text, selection and characters as Qt gives them, their text
+// attributes one run over the whole text.
 #include "support/ShowFixture.h"
 #include "controls/PanelReading.h"
 #include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -36,6 +40,7 @@ private slots:
     void scrolledLinesAreFoundWhereTheyStand();
     void linesAreTheReadersLines();
     void reachedValuesAreBold();
+    void textBoxesAreReadWhole();
 };
 
 void PanelAccessibleTest::panelsAreReadOnlyTextWithTheirLines()
@@ -236,6 +241,52 @@ void PanelAccessibleTest::reachedValuesAreBold()
         lineStart += int(line.text().size()) + 1;
     }
     QCOMPARE(bold, 2);
+}
+
+void PanelAccessibleTest::textBoxesAreReadWhole()
+{
+    ShowFixture show(CrLfLines({"Kim"}));
+    show.show();
+    MainControls& ui = show.ui();
+    ui.cmdStart->click();
+    ui.Timer1->stop();
+    ui.txttime->setText(QStringLiteral("180"));
+    for (QLineEdit* box : {ui.txttime, ui.Text1}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(reader->role(), QAccessible::EditableText);
+        QCOMPARE(reader->text(QAccessible::Value), box->text());
+        QVERIFY(reader->state().editable);
+        QVERIFY(reader->editableTextInterface());
+        QAccessibleTextInterface* text = reader->textInterface();
+        const int count = int(box->text().size());
+        QCOMPARE(text->characterCount(), count);
+        QCOMPARE(text->text(0, count), box->text());
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, count);
+        }
+        // Tabbed into, the box selects all it holds.
+        box->setFocus(Qt::TabFocusReason);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), box->text());
+        QCOMPARE(text->selectionCount(), 1);
+        // Each character stands right of the one before, where the box shows it.
+        int previous = -1;
+        for (int offset = 0; offset < count; ++offset) {
+            const QRect place = text->characterRect(offset);
+            QVERIFY(!place.isEmpty());
+            QVERIFY(place.left() > previous);
+            QCOMPARE(text->offsetAtPoint(place.center()), offset);
+            previous = place.left();
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.txttime)->text(QAccessible::Name), QStringLiteral("time box"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.Text1)->text(QAccessible::Name), QStringLiteral("player box"));
 }
 
 QTEST_MAIN(PanelAccessibleTest)

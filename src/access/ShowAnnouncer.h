@@ -41,7 +41,7 @@ public:
     static constexpr int kHeldLookMs = 1000;
     // One of the last five seconds is not said when what was said before it
     // would still be being said this much later.
-    static constexpr int kLateMarkMs = 700;
+    static constexpr int kLateMarkMs = 300;
 
     ScreenReaderNotice* notice() const { return m_notice; }
 
