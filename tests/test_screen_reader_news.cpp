@@ -30,8 +30,6 @@ struct Heard {
     int timeBoxEvents = 0;
     int otherTextEvents = 0;
     QObject* timeBox = nullptr;
-    int panelTexts = 0;              // text changes told of `panel`
-    QObject* panel = nullptr;
 };
 
 Heard* g_heard = nullptr;
@@ -60,8 +58,6 @@ void listen(QAccessibleEvent* event)
         ++g_heard->timeBoxEvents;
     } else if (event->type() == QAccessible::TextUpdated) {
         ++g_heard->otherTextEvents;
-        if (object == g_heard->panel)
-            ++g_heard->panelTexts;
     }
 }
 
@@ -212,19 +208,6 @@ void ScreenReaderNewsTest::theFocusedClockSpeaksOnlyAtItsMarks()
     ui.Command1->setFocus();
     RunHandler(show.ctx(), ClockTick);
     QVERIFY(m_heard.timeBoxEvents > 0);
-
-    // A panel with the focus tells its reprint once the focus leaves it: a
-    // reader would say it as typed there after Ctrl+Z.
-    ui.picbox->setFocus();
-    QTRY_VERIFY(ui.picbox->hasFocus());
-    m_heard.panelTexts = 0;
-    m_heard.panel = ui.picbox;
-    ui.right->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), expected.size() + 1, kNoticeTimeoutMs);
-    QCOMPARE(m_heard.panelTexts, 0);
-    QCOMPARE(QAccessible::queryAccessibleInterface(ui.picbox)->text(QAccessible::Value), ui.picbox->text());
-    ui.Command1->setFocus();
-    QCOMPARE(m_heard.panelTexts, 1);
 }
 
 void ScreenReaderNewsTest::theFocusLandsOnAControlAfterAMessage()

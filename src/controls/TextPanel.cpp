@@ -124,15 +124,6 @@ void TextPanel::showEvent(QShowEvent* event)
     fitScrollBar();
 }
 
-void TextPanel::focusOutEvent(QFocusEvent* event)
-{
-    QFrame::focusOutEvent(event);
-    if (m_changeWaitsForFocusOut) {
-        m_changeWaitsForFocusOut = false;
-        tellScreenReaders();
-    }
-}
-
 void TextPanel::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
@@ -363,13 +354,6 @@ void TextPanel::tellScreenReaders()
     QString now = text();
     if (now == m_toldText)
         return;
-    if (listening && hasFocus()) {
-        // With the focus on the panel, a reader says what is printed anew as
-        // if it were typed there after a Ctrl key (Undo, Redo): the change is
-        // told once the focus leaves. Read now, the panel gives what it prints.
-        m_changeWaitsForFocusOut = true;
-        return;
-    }
     if (listening) {
         // Only the part that changed: what lies between the common beginning
         // and the common end of the old and the new text.

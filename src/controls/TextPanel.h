@@ -48,7 +48,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void fitScrollBar();
@@ -72,8 +71,6 @@ private:
     QString m_toldText;
     QString m_toldSummary;
     bool m_announcePending = false;
-    // A change made while the panel had the focus, told when it loses it.
-    bool m_changeWaitsForFocusOut = false;
     QScrollBar* m_scrollBar = nullptr;
     // Lines in the panel when it was first cleared in this event: a table
     // printed again with as many lines keeps its scroll position, anything else
