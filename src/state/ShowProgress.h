@@ -31,7 +31,9 @@ struct JudgementNews {
     // Counts every judgement, undo and redo, so that two alike are told apart.
     int number = 0;
 
-    bool operator==(const JudgementNews& other) const = default;
+    // News of the show, not its state: the show undone to where it stood is
+    // the same show, whatever was told last.
+    bool operator==(const JudgementNews&) const { return true; }
 };
 
 struct ShowProgress {
