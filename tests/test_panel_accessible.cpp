@@ -2,16 +2,21 @@
 // text whose text and value are the printed lines, each character where it is
 // painted (scrolled lines too) and found again at that point, lines as the
 // reader's line boundaries, bold as a text attribute, and the panel's reading
-// in words as its description: the marker's level and value, the chain values
-// reached, the bank, the roster, each table row with its player and columns.
+// in words: the marker's level and value, the chain values reached, the bank,
+// the roster, each table row with its player and columns; in one short line
+// as its description, said as the focus reaches it. And the text boxes beside
+// them: their text, selection and characters as Qt gives them, their text
+// attributes one run over the whole text.
 #include "support/ShowFixture.h"
 #include "controls/PanelReading.h"
 #include "controls/TextPanel.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -28,12 +33,14 @@ class PanelAccessibleTest : public QObject {
 private slots:
     void panelsAreReadOnlyTextWithTheirLines();
     void panelsSayInWordsWhatTheyShow();
+    void aFocusedPanelSaysOneShortLine();
     void tableRowsAreReadWithPlayerAndColumns_data();
     void tableRowsAreReadWithPlayerAndColumns();
     void everyCharacterIsWhereItIsPainted();
     void scrolledLinesAreFoundWhereTheyStand();
     void linesAreTheReadersLines();
     void reachedValuesAreBold();
+    void textBoxesAreReadWhole();
 };
 
 void PanelAccessibleTest::panelsAreReadOnlyTextWithTheirLines()
@@ -84,13 +91,38 @@ void PanelAccessibleTest::panelsSayInWordsWhatTheyShow()
     for (int i = 0; i < 8; ++i)
         ui.right->click();
     QCOMPARE(words(ui.piclevel), QStringLiteral("level 9 of 9, £1000"));
-    QCOMPARE(words(ui.picOngoing),
+    // A table in full, row by row; as the description, how many it holds.
+    QCOMPARE(PanelReading(*ui.picOngoing),
              QStringLiteral("Dee: right 4, wrong 0, banked £100, strength 4.1. "
                             "Raj: right 4, wrong 0, banked £0, strength 4. "
                             "Lou: right 3, wrong 0, banked £0, strength 3"));
+    QCOMPARE(words(ui.picOngoing), QStringLiteral("Table of 3 players"));
     ui.wrong->click();
     ui.cmdstop->click();
-    QVERIFY(words(ui.picresult).startsWith(QStringLiteral("Dee: right 4, wrong 0, banked £100, link strength 4.1. ")));
+    QVERIFY(PanelReading(*ui.picresult).startsWith(QStringLiteral("Dee: right 4, wrong 0, banked £100, link strength 4.1. ")));
+    QCOMPARE(words(ui.picresult), QStringLiteral("Table of 3 players"));
+}
+
+// With 20 players the description stays one short line; the lines themselves
+// stay the panel's text, to be read one at a time.
+void PanelAccessibleTest::aFocusedPanelSaysOneShortLine()
+{
+    const QStringList names = TwentyNames();
+    ShowFixture show(CrLfLines(names));
+    show.show();
+    MainControls& ui = show.ui();
+    auto words = [](TextPanel* panel) { return readerOf(panel)->text(QAccessible::Description); };
+    QCOMPARE(words(ui.picresult),
+             QStringLiteral("20 players: %1, %2, %3 and 17 more").arg(names[0], names[1], names[2]));
+    ui.ongoingstats->trigger();
+    ui.cmdStart->click();
+    ui.right->click();
+    QCOMPARE(words(ui.picOngoing), QStringLiteral("Table of 20 players"));
+    QCOMPARE(readerOf(ui.picOngoing)->text(QAccessible::Name), QStringLiteral("statistics panel"));
+    QCOMPARE(readerOf(ui.picOngoing)->text(QAccessible::Value), ui.picOngoing->text());
+    QCOMPARE(PanelReading(*ui.picOngoing).count(QStringLiteral(": right ")), 20);
+    ui.cmdstop->click();
+    QCOMPARE(words(ui.picresult), QStringLiteral("Table of 20 players"));
 }
 
 void PanelAccessibleTest::tableRowsAreReadWithPlayerAndColumns_data()
@@ -209,6 +241,52 @@ void PanelAccessibleTest::reachedValuesAreBold()
         lineStart += int(line.text().size()) + 1;
     }
     QCOMPARE(bold, 2);
+}
+
+void PanelAccessibleTest::textBoxesAreReadWhole()
+{
+    ShowFixture show(CrLfLines({"Kim"}));
+    show.show();
+    MainControls& ui = show.ui();
+    ui.cmdStart->click();
+    ui.Timer1->stop();
+    ui.txttime->setText(QStringLiteral("180"));
+    for (QLineEdit* box : {ui.txttime, ui.Text1}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(reader->role(), QAccessible::EditableText);
+        QCOMPARE(reader->text(QAccessible::Value), box->text());
+        QVERIFY(reader->state().editable);
+        QVERIFY(reader->editableTextInterface());
+        QAccessibleTextInterface* text = reader->textInterface();
+        const int count = int(box->text().size());
+        QCOMPARE(text->characterCount(), count);
+        QCOMPARE(text->text(0, count), box->text());
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, count);
+        }
+        // Tabbed into, the box selects all it holds.
+        box->setFocus(Qt::TabFocusReason);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), box->text());
+        QCOMPARE(text->selectionCount(), 1);
+        // Each character stands right of the one before, where the box shows it.
+        int previous = -1;
+        for (int offset = 0; offset < count; ++offset) {
+            const QRect place = text->characterRect(offset);
+            QVERIFY(!place.isEmpty());
+            QVERIFY(place.left() > previous);
+            QCOMPARE(text->offsetAtPoint(place.center()), offset);
+            previous = place.left();
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.txttime)->text(QAccessible::Name), QStringLiteral("time box"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.Text1)->text(QAccessible::Name), QStringLiteral("player box"));
 }
 
 QTEST_MAIN(PanelAccessibleTest)

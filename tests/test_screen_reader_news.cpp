@@ -1,7 +1,8 @@
 // What a screen reader hears of the show, on a desktop where one is on: each
 // change told once the show has settled, through a notification that appears
-// without taking the focus; the clock in the focused time box silent between
-// its marks; and the focus back on a control, told, when a message box closes.
+// without taking the focus, its words in a label inside it; the clock in the
+// focused time box silent between its marks; and the focus back on a control,
+// told, when a message box closes: the one the quiz master had it on.
 #include "round/RoundClock.h"
 #include "feed/RunHandler.h"
 #include "support/ShowFixture.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +43,14 @@ void listen(QAccessibleEvent* event)
         if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notice);
             QCOMPARE_EQ(reader->role(), QAccessible::Notification);
-            g_heard->notices.append(reader->text(QAccessible::Name));
+            // Screen readers keep a notification's labels in their history,
+            // and say them once: the notification has no name of its own.
+            QCOMPARE_EQ(reader->text(QAccessible::Name), QString());
+            QCOMPARE_EQ(reader->childCount(), 1);
+            QAccessibleInterface* label = reader->child(0);
+            QCOMPARE_EQ(label->role(), QAccessible::StaticText);
+            QVERIFY(!label->state().invisible);
+            g_heard->notices.append(label->text(QAccessible::Name));
         }
     } else if (event->type() == QAccessible::Focus) {
         g_heard->focused.append(object);
@@ -70,6 +79,7 @@ private slots:
     void theMenusAreTold();
     void theFocusedClockSpeaksOnlyAtItsMarks();
     void theFocusLandsOnAControlAfterAMessage();
+    void theFocusReturnsToTheQuizMastersControl();
 
 private:
     Heard m_heard;
@@ -111,12 +121,18 @@ void ScreenReaderNewsTest::aRoundIsToldStepByStep()
     QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 3, kNoticeTimeoutMs);
     ui.wrong->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 4, kNoticeTimeoutMs);
+    ui.undo->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 5, kNoticeTimeoutMs);
+    ui.redo->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 6, kNoticeTimeoutMs);
     // The round's end tells nothing of its own: the marker's notice comes alone.
     ui.cmdstop->click();
     ui.logo->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 5, kNoticeTimeoutMs);
-    QCOMPARE(m_heard.notices, (QStringList{"Dee. £20. Bank £0. 180 seconds.", "Lou. £100. Bank £0.",
-                                           "Lou. £20. Bank £50.", "Dee. £20. Bank £50.", "Logo hidden."}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 7, kNoticeTimeoutMs);
+    QCOMPARE(m_heard.notices,
+             (QStringList{"Dee. £20. Bank £0. 180 seconds.", "Correct, Dee. Correct, Raj. Lou for £100.",
+                          "Banked £50, Lou. Lou for £20. Bank £50.", "Wrong, Lou. Dee for £20.",
+                          "Undo Wrong for Lou. Lou for £20.", "Redo Wrong for Lou. Dee for £20.", "Logo hidden."}));
     QCOMPARE(QApplication::focusWidget(), focus);
     QVERIFY(!ui.quandrel->findChild<ScreenReaderNotice*>()->isVisible()
             || ui.quandrel->findChild<ScreenReaderNotice*>()->size() == QSize(1, 1));
@@ -137,8 +153,18 @@ void ScreenReaderNewsTest::theMenusAreTold()
     show.messages().answer(QStringLiteral("Kim"));
     ui.peopleadd->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 4, kNoticeTimeoutMs);
-    QCOMPARE(m_heard.notices, (QStringList{"2 players: Dee, Raj.", "Logo hidden.",
-                                           "Ongoing Stats shown. Velmora shown.", "3 players: Dee, Raj, Kim."}));
+    ui.audiencedisplay->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 5, kNoticeTimeoutMs);
+    ui.audiencedisplay->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 6, kNoticeTimeoutMs);
+    ui.Command2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 7, kNoticeTimeoutMs);
+    ui.Command1->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_heard.notices.size(), 8, kNoticeTimeoutMs);
+    QCOMPARE(m_heard.notices,
+             (QStringList{"2 players: Dee, Raj.", "Logo hidden.", "Ongoing Stats shown. Velmora shown.",
+                          "3 players: Dee, Raj, Kim.", "Audience display opened.", "Audience display closed.",
+                          "Time box 170 seconds.", "Time box 180 seconds."}));
 }
 
 void ScreenReaderNewsTest::theFocusedClockSpeaksOnlyAtItsMarks()
@@ -222,6 +248,54 @@ void ScreenReaderNewsTest::theFocusLandsOnAControlAfterAMessage()
     QTRY_VERIFY(ui.quandrel->isActiveWindow());
     QTRY_VERIFY(m_heard.focused.contains(ui.right));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.right));
+}
+
+// The focus goes back to the control the quiz master left it on: not the menu
+// bar About was chosen from, and not the control the focus was handed to when
+// the round's end hid Correct (then Start takes it).
+void ScreenReaderNewsTest::theFocusReturnsToTheQuizMastersControl()
+{
+    ShowFixture show(CrLfLines({"Dee"}));
+    show.show();
+    MainControls& ui = show.ui();
+    QTRY_VERIFY(ui.quandrel->isActiveWindow());
+    const auto closeNextBox = [] {
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QTRY_VERIFY(QApplication::activeWindow() == QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->close();
+        });
+    };
+
+    ui.Command1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.Command1));
+    // As Alt does: the menu bar takes the focus while its menus are used.
+    ui.quandrel->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.quandrel->menuBar()));
+    closeNextBox();
+    QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About"), QStringLiteral("About"), QMessageBox::Ok,
+                      ui.quandrel);
+    about.exec();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.Command1));
+
+    ui.cmdStart->click();
+    ui.Timer1->stop();
+    QTRY_VERIFY(ui.quandrel->isActiveWindow());
+    ui.right->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.right));
+    // As the round's end does: Correct, Wrong and Bank hidden while the window
+    // is active hand the focus on down the keyboard order; then the verdict.
+    for (QPushButton* button : {ui.right, ui.wrong, ui.cmdbank})
+        button->hide();
+    QVERIFY(QApplication::focusWidget() != ui.right);
+    ui.cmdStart->setEnabled(true);
+    m_heard.focused.clear();
+    closeNextBox();
+    QMessageBox verdict(QMessageBox::NoIcon, QStringLiteral("Verdict"), QStringLiteral("Statistically"),
+                        QMessageBox::Ok, ui.quandrel);
+    verdict.exec();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.cmdStart));
+    QTRY_VERIFY(m_heard.focused.contains(ui.cmdStart));
 }
 
 QTEST_MAIN(ScreenReaderNewsTest)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -15,13 +16,41 @@ FocusAfterDialogs::FocusAfterDialogs(QWidget* mainWindow, const MainControls& ui
     : QObject(mainWindow), m_mainWindow(mainWindow), m_ui(ui)
 {
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusAfterDialogs::focusMoved);
+}
+
+void FocusAfterDialogs::focusMoved(QWidget* old, QWidget* now)
+{
+    if (!ownControl(now))
+        return;
+    // Handed on because the control that had it was hidden or greyed: the
+    // quiz master's control is still the one that went.
+    if (old && old == m_chosen && !usable(old))
+        return;
+    m_chosen = now;
+}
+
+// A control of the main window; the menu bar only holds the focus while its
+// menus are used.
+bool FocusAfterDialogs::ownControl(const QWidget* widget) const
+{
+    return widget && widget->window() == m_mainWindow && !qobject_cast<const QMenuBar*>(widget);
 }
 
 bool FocusAfterDialogs::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        && QApplication::activeWindow() == m_mainWindow) {
+        // What the quiz master presses next is pressed where the focus is now.
+        if (QWidget* focus = QApplication::focusWidget(); ownControl(focus))
+            m_chosen = focus;
+    }
     if (watched == m_mainWindow) {
         if (event->type() == QEvent::WindowDeactivate) {
-            m_before = m_mainWindow->focusWidget();
+            // The control the quiz master had the focus on, not the menu bar
+            // that opened the dialog, nor the control the focus was handed to
+            // when theirs went.
+            m_before = m_chosen ? m_chosen.data() : m_mainWindow->focusWidget();
             m_leftWindow = true;
         } else if (event->type() == QEvent::WindowActivate && m_leftWindow) {
             m_leftWindow = false;
@@ -67,6 +96,7 @@ void FocusAfterDialogs::replaceLost()
         // the focus to when it is.
         replacement->setFocus(Qt::OtherFocusReason);
         m_before = replacement;
+        m_chosen = replacement;
     }
 }
 

@@ -3,19 +3,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QPalette>
 
 namespace {
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(ScreenReaderNotice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const ScreenReaderNotice*>(object())->words();
-        return QAccessibleWidget::text(kind);
-    }
 };
 
 QAccessibleInterface* createForNotice(const QString& className, QObject* object)
@@ -28,7 +23,7 @@ QAccessibleInterface* createForNotice(const QString& className, QObject* object)
 
 } // namespace
 
-ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent)
+ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent), m_words(new QLabel(this))
 {
     static bool installed = false;
     if (!installed) {
@@ -38,6 +33,13 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("screenReaderNotice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_words->setObjectName(QStringLiteral("screenReaderNoticeWords"));
+    m_words->setTextFormat(Qt::PlainText);
+    // Read, never seen.
+    QPalette unseen = m_words->palette();
+    unseen.setColor(QPalette::WindowText, Qt::transparent);
+    m_words->setPalette(unseen);
+    m_words->setGeometry(0, 0, 1, 1);
     // One pixel in the window's top-left corner, behind every control, drawing
     // nothing.
     setGeometry(0, 0, 1, 1);
@@ -46,10 +48,15 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent)
 
 void ScreenReaderNotice::say(const QString& words)
 {
-    m_words = words;
+    m_words->setText(words);
     // Appearing is what screen readers listen for: hidden and shown again, the
     // notice is spoken again, even with the same words.
     hide();
     show();
     lower();
+}
+
+QString ScreenReaderNotice::words() const
+{
+    return m_words->text();
 }

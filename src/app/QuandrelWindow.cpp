@@ -39,6 +39,7 @@
 #include "dialogs/SaveFileChoice.h"
 #include "dialogs/ShortcutSheet.h"
 #include "access/ShowAnnouncer.h"
+#include "controls/TextBoxAccessible.h"
 #include "controls/TextPanelAccessible.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ QuandrelWindow::QuandrelWindow(Show& show)
     : m_show(show), m_lists(this, show.messages(), show.store())
 {
     TextPanelAccessible::installFactory();
+    TextBoxAccessible::installFactory();
     m_ui = BuildMainWindow(this);
     m_ui.Timer1 = show.clockTimer();
     m_ui.roundTimer = &show.clock();

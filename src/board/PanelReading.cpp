@@ -3,6 +3,7 @@
 
 #include "board/PanelText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QCoreApplication>
 
@@ -101,6 +102,34 @@ bool isTable(const QList<PrintedLine>& lines)
             || lines.first().items.first() == QCoreApplication::translate("StatisticsTable", "Player"));
 }
 
+// Rosters longer than this are summed up by their first names.
+constexpr qsizetype kNamesInFull = 5;
+constexpr qsizetype kNamesFirst = 3;
+
+QString namesSummary(const PanelPrint& print)
+{
+    const QStringList names = PanelLineTexts(print);
+    if (names.size() <= kNamesInFull)
+        return namesReading(print);
+    return QCoreApplication::translate("PanelReading", "%1 players: %2 and %3 more")
+        .arg(names.size())
+        .arg(names.mid(0, kNamesFirst).join(QStringLiteral(", ")))
+        .arg(names.size() - kNamesFirst);
+}
+
+QString tableSummary(const QList<PrintedLine>& lines)
+{
+    const qsizetype columns = lines.first().items.size();
+    int rows = 0;
+    for (qsizetype index = 1; index < lines.size(); ++index)
+        if (lines[index].items.size() == columns)
+            ++rows;
+    if (rows == 0)
+        return QStringLiteral("No players");
+    return rows == 1 ? QCoreApplication::translate("PanelReading", "Table of 1 player")
+                     : QCoreApplication::translate("PanelReading", "Table of %1 players").arg(rows);
+}
+
 } // namespace
 
 QString TableRowReading(const QStringList& header, const QStringList& row)
@@ -128,5 +157,16 @@ QString PanelReading(Panel which, const PanelPrint& print, const PanelPrint& cha
         return tableReading(print.lines);
     if (which == Panel::roster)
         return namesReading(print);
+    return QString();
+}
+
+QString PanelSummary(Panel which, const PanelPrint& print, const PanelPrint& chain)
+{
+    if (which == Panel::chain || which == Panel::marker || which == Panel::bank)
+        return PanelReading(which, print, chain);
+    if (isTable(print.lines))
+        return tableSummary(print.lines);
+    if (which == Panel::roster)
+        return namesSummary(print);
     return QString();
 }

@@ -20,16 +20,27 @@ Panel panelNamed(const QString& name)
     return kPanels.value(name, Panel::statistics);
 }
 
+// The chain panel beside the marker panel; nothing for any other.
+PanelPrint chainBeside(const TextPanel& panel, Panel which)
+{
+    if (which == Panel::marker) {
+        const QWidget* surface = panel.parentWidget();
+        if (const auto* chainPanel = surface ? surface->findChild<const TextPanel*>(QStringLiteral("picbox")) : nullptr)
+            return chainPanel->printed();
+    }
+    return PanelPrint();
+}
+
 } // namespace
 
 QString PanelReading(const TextPanel& panel)
 {
     const Panel which = panelNamed(panel.objectName());
-    PanelPrint chain;
-    if (which == Panel::marker) {
-        const QWidget* surface = panel.parentWidget();
-        if (const auto* chainPanel = surface ? surface->findChild<const TextPanel*>(QStringLiteral("picbox")) : nullptr)
-            chain = chainPanel->printed();
-    }
-    return PanelReading(which, panel.printed(), chain);
+    return PanelReading(which, panel.printed(), chainBeside(panel, which));
+}
+
+QString PanelSummary(const TextPanel& panel)
+{
+    const Panel which = panelNamed(panel.objectName());
+    return PanelSummary(which, panel.printed(), chainBeside(panel, which));
 }

@@ -2,6 +2,7 @@
 #include "controls/TextPanel.h"
 
 #include "controls/PanelFont.h"
+#include "controls/PanelReading.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -425,10 +426,15 @@ void TextPanel::tellScreenReaders()
         QAccessibleTextUpdateEvent event(this, int(head), old.mid(head, old.size() - head - tail),
                                          now.mid(head, now.size() - head - tail));
         QAccessible::updateAccessibility(&event);
-        // The panel's reading in words follows its lines; readers that keep
-        // the description must ask for it again.
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        // The panel's line in words follows its lines; readers that keep the
+        // description must ask for it again, when it has changed (a reader
+        // says it again, with the focus on the panel).
+        QString summary = PanelSummary(*this);
+        if (summary != m_toldSummary) {
+            m_toldSummary = std::move(summary);
+            QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
     }
     m_toldText = std::move(now);
 }

@@ -87,6 +87,7 @@ private:
     // The text as screen readers were last told it, and whether a change is
     // waiting to be told.
     QString m_toldText;
+    QString m_toldSummary;
     bool m_announcePending = false;
     QScrollBar* m_scrollBar = nullptr;
     // Lines in the panel when it was first cleared in this event: a table

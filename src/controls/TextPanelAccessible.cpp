@@ -92,7 +92,7 @@ QString TextPanelAccessible::text(QAccessible::Text kind) const
         return panel()->text();
     if (kind == QAccessible::Description) {
         const QString given = QAccessibleWidget::text(kind);
-        return given.isEmpty() ? PanelReading(*panel()) : given;
+        return given.isEmpty() ? PanelSummary(*panel()) : given;
     }
     return QAccessibleWidget::text(kind);
 }

@@ -1,8 +1,8 @@
 // How screen readers see a text panel: read-only text of several lines, whose
 // text is the printed lines joined by "\n", each character where it is painted,
-// bold and size as text attributes, and the panel's reading in words (the
-// marker's level, the values reached, each table row with its player and
-// columns) as its description.
+// bold and size as text attributes, and what it holds in one short line of
+// words (the marker's level, the values reached, the bank, how many players a
+// table holds) as its description.
 #pragma once
 
 #include <QAccessibleWidget>

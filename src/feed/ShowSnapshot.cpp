@@ -36,6 +36,7 @@ ShowSnapshot TakeSnapshot(const ShowState& state, const ShowProgress& progress)
     shot.lowestPosition = onRoster(state.lowestPlayer);
     shot.strongestPosition = onRoster(state.strongestPlayer);
     shot.announcement = progress.announcement;
+    shot.judged = progress.judged;
     shot.roundNumber = progress.roundNumber;
     shot.roundStarted = progress.roundStarted;
     shot.roundEnded = progress.roundEnded;

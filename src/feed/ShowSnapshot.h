@@ -53,6 +53,8 @@ struct ShowSnapshot {
     int lowestPosition = 0;
     int strongestPosition = 0;
     Announcement announcement;
+    // The last judgement of a round as it was made, undone or redone.
+    JudgementNews judged;
 
     // The running round, or the last one: its number in the evening (0 before
     // the first) and when its clock started, local time.

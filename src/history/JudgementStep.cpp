@@ -1,8 +1,10 @@
 // One judgement as a step that can be undone and redone.
 #include "history/JudgementStep.h"
 
-JudgementStep::JudgementStep(ShowContext& ctx, const QString& text, RoundMoment before, RoundMoment after)
-    : QUndoCommand(text), m_ctx(ctx), m_before(std::move(before)), m_after(std::move(after))
+JudgementStep::JudgementStep(ShowContext& ctx, const QString& text, JudgementNews news, RoundMoment before,
+                             RoundMoment after)
+    : QUndoCommand(text), m_ctx(ctx), m_news(std::move(news)), m_before(std::move(before)),
+      m_after(std::move(after))
 {
 }
 

@@ -37,7 +37,9 @@ void RoundHistory::judge(const std::function<void(ShowContext&)>& handler, const
     RoundMoment after = TakeMoment(m_ctx);
     ShareUnchanged(after, before);
     m_names = NamesHeld(m_ctx.state);
-    m_stack->push(new JudgementStep(m_ctx, text, std::move(before), std::move(after)));
+    const JudgementNews news{judgement, asked};
+    tell(news, JudgementWay::Made);
+    m_stack->push(new JudgementStep(m_ctx, text, news, std::move(before), std::move(after)));
 }
 
 void RoundHistory::undo()
@@ -45,7 +47,9 @@ void RoundHistory::undo()
     if (!m_stack->canUndo())
         return;
     const QString step = m_stack->undoText();
+    const JudgementNews news = static_cast<const JudgementStep*>(m_stack->command(m_stack->index() - 1))->news();
     m_stack->undo();
+    tell(news, JudgementWay::Undone);
     emit undone(step);
 }
 
@@ -54,8 +58,18 @@ void RoundHistory::redo()
     if (!m_stack->canRedo())
         return;
     const QString step = m_stack->redoText();
+    const JudgementNews news = static_cast<const JudgementStep*>(m_stack->command(m_stack->index()))->news();
     m_stack->redo();
+    tell(news, JudgementWay::Redone);
     emit redone(step);
+}
+
+// What the feed tells next of the round's judgements.
+void RoundHistory::tell(JudgementNews news, JudgementWay way)
+{
+    news.way = way;
+    news.number = m_ctx.progress.judged.number + 1;
+    m_ctx.progress.judged = std::move(news);
 }
 
 bool RoundHistory::canUndo() const

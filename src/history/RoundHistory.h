@@ -7,10 +7,12 @@
 // The history follows the feed: it is cleared when the round ends (a finished
 // round's verdict is not undone) and when the roster changes during the round
 // (the kept figures stand at positions that no longer hold the same names).
-// Roster edits themselves are never undone.
+// Roster edits themselves are never undone. Each judgement, Undo and Redo is
+// told in the show's progress (`judged`), for the feed to carry.
 #pragma once
 
 #include "state/ShowContext.h"
+#include "state/ShowProgress.h"
 
 #include <QObject>
 #include <QStringList>
@@ -50,6 +52,7 @@ signals:
 
 private:
     void follow();
+    void tell(JudgementNews news, JudgementWay way);
     bool rosterUnchanged() const;
     QString askedName() const;
 

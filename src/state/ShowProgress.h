@@ -1,7 +1,8 @@
 // Where the evening stands beyond the show's record: whether a round runs or
 // has just ended, the names the last round end gave, the last thing announced
-// to the room (a round's start, a verdict, a farewell), and the evening's
-// rounds so far with the time each started and ran.
+// to the room (a round's start, a verdict, a farewell), the last judgement
+// made, taken back or made again, and the evening's rounds so far with the
+// time each started and ran.
 #pragma once
 
 #include "state/QuestionShown.h"
@@ -23,6 +24,23 @@ struct Announcement {
     bool operator==(const Announcement& other) const = default;
 };
 
+// The last Correct, Wrong or Bank of a round as it was made, undone or redone.
+enum class JudgementWay { Made, Undone, Redone };
+
+struct JudgementNews {
+    // "Correct", "Wrong" or "Bank"; empty until the first judgement.
+    QString judgement;
+    // The player it was for; empty when the turn stood outside the roster.
+    QString player;
+    JudgementWay way = JudgementWay::Made;
+    // Counts every judgement, undo and redo, so that two alike are told apart.
+    int number = 0;
+
+    // News of the show, not its state: the show undone to where it stood is
+    // the same show, whatever was told last.
+    bool operator==(const JudgementNews&) const { return true; }
+};
+
 struct ShowProgress {
     ShowPhase phase = ShowPhase::BetweenRounds;
     // The round's clock held by the quiz master (Pause Clock).
@@ -31,6 +49,8 @@ struct ShowProgress {
     // empty until a round has ended.
     QString lowestName;
     Announcement announcement;
+    // What the last judgement, Undo or Redo did; not kept in the journal.
+    JudgementNews judged;
 
     // Rounds started this evening: the running round, or the last one, has
     // this number (1 for the first).
