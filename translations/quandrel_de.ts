@@ -39,6 +39,20 @@ Bilder und Programm von den Entwicklern des Quandrel</translation>
     </message>
 </context>
 <context>
+    <name>AudienceQuestion</name>
+    <message>
+        <source>audience question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudienceScene</name>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudienceSwitch</name>
     <message>
         <source>Audience Display Full Screen</source>
@@ -474,6 +488,10 @@ Es wurde nichts geladen.</translation>
         <source>marker panel</source>
         <translation>Markierungsfeld</translation>
     </message>
+    <message>
+        <source>PAUSED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -569,6 +587,22 @@ Es wurde nichts geladen.</translation>
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -617,6 +651,18 @@ Es wurde nichts geladen.</translation>
     <message>
         <source>no name</source>
         <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 players: %2 and %3 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of 1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of %1 players</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -680,6 +726,162 @@ wird von einem anderen Programm%2 gehalten, das nicht wie der Quandrel antwortet
     </message>
 </context>
 <context>
+    <name>QuestionCardSwitch</name>
+    <message>
+        <source>Load Questions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question sets (*.csv *.tsv *.txt *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionCardWindow</name>
+    <message>
+        <source>Question Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>questions left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Asked Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show questions to the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No questions are loaded: choose Saved &gt; Load Questions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every question of this set has been asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load another set, or press Reset Asked Questions to start this one again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSet</name>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the question on line %2 has no answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 holds an answer without a question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 is neither a question (Q:) nor an answer (A:).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the quoted field that begins on line %2 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the header on line %2 names no answer column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: its JSON is damaged on line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: its JSON holds no &quot;results&quot; list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: record %2 of the results has no question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the question of record %2 of the results has no answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 holds a NUL byte, as no text file does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: it holds no questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: it is larger than 50 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questions of &quot;%1&quot; could not be kept in the data folder: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemovePlayer</name>
     <message>
         <source>Which Player to Remove?</source>
@@ -737,6 +939,17 @@ Yes puts it back as it stood. No starts afresh.</source>
 Nach Runde %1: %2 an diesem Abend gebankt%3.
 
 Ja stellt ihn wieder her, wie er war. Nein beginnt von vorn.</translation>
+    </message>
+</context>
+<context>
+    <name>RoomSound</name>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1371,45 @@ Die Datei bleibt, wie sie ist, und nichts wird darüber gespeichert, bis sie als
         <source> window</source>
         <translation> (Fenster)</translation>
     </message>
+    <message>
+        <source>notes on keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T presses Total; from then on it moves the focus between Stop and Total, and Space presses the one that has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Alt key whose button is hidden or greyed does nothing, and types nothing into a box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A is Add Player, also in the player box and the time box: it does not select their text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. F11 also works from the main window while the display is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In, Zoom Out, Actual Size and Fit to Window (View menu) scale the main window&apos;s layout from 100 % to 400 %; the zoom is kept for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Show</name>
+    <message>
+        <source>Load Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions cannot be loaded while a round runs. Load them between rounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questions in use stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowAnnouncer</name>
@@ -1168,6 +1420,22 @@ Die Datei bleibt, wie sie ist, und nichts wird darüber gespeichert, bis sie als
     <message>
         <source>%1 hidden.</source>
         <translation>%1 ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Audience display opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audience display closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time box %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1492,45 @@ bleibt wie zuvor erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>SoundWindow</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays a cue at this volume on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Output device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpokenChange</name>
     <message>
         <source>No name</source>
@@ -1251,6 +1558,46 @@ bleibt wie zuvor erhalten.</translation>
     <message>
         <source>Clock running.</source>
         <translation>Uhr läuft.</translation>
+    </message>
+    <message>
+        <source>%1 for £%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank £%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished">Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished">Falsch</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished">Bank</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation type="unfinished">ohne Namen</translation>
+    </message>
+    <message>
+        <source>Undo %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked £%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1643,17 @@ bleibt wie zuvor erhalten.</translation>
     <message>
         <source> scroll bar</source>
         <translation> (Bildlaufleiste)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNote</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

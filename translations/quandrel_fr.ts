@@ -39,6 +39,20 @@ Images et programme réalisés par les développeurs du Quandrel</translation>
     </message>
 </context>
 <context>
+    <name>AudienceQuestion</name>
+    <message>
+        <source>audience question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudienceScene</name>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudienceSwitch</name>
     <message>
         <source>Audience Display Full Screen</source>
@@ -474,6 +488,10 @@ Rien n&apos;a été chargé.</translation>
         <source>marker panel</source>
         <translation>panneau du repère</translation>
     </message>
+    <message>
+        <source>PAUSED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -569,6 +587,22 @@ Rien n&apos;a été chargé.</translation>
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -617,6 +651,18 @@ Rien n&apos;a été chargé.</translation>
     <message>
         <source>no name</source>
         <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>%1 players: %2 and %3 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of 1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of %1 players</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -680,10 +726,166 @@ est détenu par un autre programme%2, qui ne répond pas comme le ferait le Quan
     </message>
 </context>
 <context>
+    <name>QuestionCardSwitch</name>
+    <message>
+        <source>Load Questions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question sets (*.csv *.tsv *.txt *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionCardWindow</name>
+    <message>
+        <source>Question Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>questions left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Asked Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show questions to the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No questions are loaded: choose Saved &gt; Load Questions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every question of this set has been asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load another set, or press Reset Asked Questions to start this one again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSet</name>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the question on line %2 has no answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 holds an answer without a question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 is neither a question (Q:) nor an answer (A:).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the quoted field that begins on line %2 is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the header on line %2 names no answer column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: its JSON is damaged on line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: its JSON holds no &quot;results&quot; list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: record %2 of the results has no question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: the question of record %2 of the results has no answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: line %2 holds a NUL byte, as no text file does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: it holds no questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as questions: it is larger than 50 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questions of &quot;%1&quot; could not be kept in the data folder: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemovePlayer</name>
     <message>
         <source>Which Player to Remove?</source>
-        <translation>Quel joueur retirer ?</translation>
+        <translation>Quel joueur retirer&#xa0;?</translation>
     </message>
     <message>
         <source>Can&apos;t Play With Zero Players</source>
@@ -701,7 +903,7 @@ est détenu par un autre programme%2, qui ne répond pas comme le ferait le Quan
     </message>
     <message>
         <source>Goodbye!</source>
-        <translation>Au revoir !</translation>
+        <translation>Au revoir&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -716,11 +918,11 @@ est détenu par un autre programme%2, qui ne répond pas comme le ferait le Quan
 Round %1: %2 was to answer, %3 banked in the round, %4 left.
 
 Yes puts the round back as it stood, with the clock paused until you untick Pause Clock. No starts afresh.</source>
-        <translation>Reprendre la manche en cours lorsque le Quandrel s&apos;est arrêté ?
+        <translation>Reprendre la manche en cours lorsque le Quandrel s&apos;est arrêté&#xa0;?
 
 Manche %1 : %2 devait répondre, %3 en banque dans la manche, %4 restantes.
 
-Oui remet la manche telle qu&apos;elle était, chrono en pause jusqu&apos;à ce que vous décochiez « Mettre le chrono en pause ». Non repart de zéro.</translation>
+Oui remet la manche telle qu&apos;elle était, chrono en pause jusqu&apos;à ce que vous décochiez «&#xa0;Mettre le chrono en pause&#xa0;». Non repart de zéro.</translation>
     </message>
     <message>
         <source>; the strongest link of the last round: %1</source>
@@ -732,11 +934,22 @@ Oui remet la manche telle qu&apos;elle était, chrono en pause jusqu&apos;à ce 
 After round %1: %2 banked this evening%3.
 
 Yes puts it back as it stood. No starts afresh.</source>
-        <translation>Reprendre la soirée en cours lorsque le Quandrel s&apos;est arrêté ?
+        <translation>Reprendre la soirée en cours lorsque le Quandrel s&apos;est arrêté&#xa0;?
 
 Après la manche %1 : %2 en banque ce soir%3.
 
 Oui la remet telle qu&apos;elle était. Non repart de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>RoomSound</name>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1063,15 +1276,15 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>Scoreboard:</source>
-        <translation>Tableau des scores :</translation>
+        <translation>Tableau des scores&#xa0;:</translation>
     </message>
     <message>
         <source>Overlay:</source>
-        <translation>Incrustation :</translation>
+        <translation>Incrustation&#xa0;:</translation>
     </message>
     <message>
         <source>and %1 for the pages&apos; updates</source>
@@ -1117,7 +1330,7 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
     </message>
     <message>
         <source>How Many Players?</source>
-        <translation>Combien de joueurs ?</translation>
+        <translation>Combien de joueurs&#xa0;?</translation>
     </message>
     <message>
         <source>must enter number</source>
@@ -1158,6 +1371,45 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
         <source> window</source>
         <translation> (fenêtre)</translation>
     </message>
+    <message>
+        <source>notes on keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T presses Total; from then on it moves the focus between Stop and Total, and Space presses the one that has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Alt key whose button is hidden or greyed does nothing, and types nothing into a box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A is Add Player, also in the player box and the time box: it does not select their text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. F11 also works from the main window while the display is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In, Zoom Out, Actual Size and Fit to Window (View menu) scale the main window&apos;s layout from 100 % to 400 %; the zoom is kept for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Show</name>
+    <message>
+        <source>Load Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions cannot be loaded while a round runs. Load them between rounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questions in use stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowAnnouncer</name>
@@ -1168,6 +1420,22 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
     <message>
         <source>%1 hidden.</source>
         <translation>%1 masqué.</translation>
+    </message>
+    <message>
+        <source>Audience display opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audience display closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time box %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1492,45 @@ est conservé comme avant.</translation>
     </message>
 </context>
 <context>
+    <name>SoundWindow</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays a cue at this volume on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Output device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpokenChange</name>
     <message>
         <source>No name</source>
@@ -1251,6 +1558,46 @@ est conservé comme avant.</translation>
     <message>
         <source>Clock running.</source>
         <translation>Chrono en marche.</translation>
+    </message>
+    <message>
+        <source>%1 for £%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank £%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished">Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished">Banque</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation type="unfinished">sans nom</translation>
+    </message>
+    <message>
+        <source>Undo %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked £%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1643,17 @@ est conservé comme avant.</translation>
     <message>
         <source> scroll bar</source>
         <translation> (barre de défilement)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNote</name>
+    <message>
+        <source>Undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
