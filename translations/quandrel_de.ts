@@ -42,14 +42,14 @@ Bilder und Programm von den Entwicklern des Quandrel</translation>
     <name>AudienceQuestion</name>
     <message>
         <source>audience question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage für das Publikum</translation>
     </message>
 </context>
 <context>
     <name>AudienceScene</name>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1</translation>
     </message>
 </context>
 <context>
@@ -490,7 +490,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
 </context>
 <context>
@@ -589,19 +589,19 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
 </context>
 <context>
@@ -654,15 +654,15 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>%1 players: %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spieler: %2 und %3 weitere</translation>
     </message>
     <message>
         <source>Table of 1 player</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle mit 1 Spieler</translation>
     </message>
     <message>
         <source>Table of %1 players</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle mit %1 Spielern</translation>
     </message>
 </context>
 <context>
@@ -729,156 +729,156 @@ wird von einem anderen Programm%2 gehalten, das nicht wie der Quandrel antwortet
     <name>QuestionCardSwitch</name>
     <message>
         <source>Load Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen laden...</translation>
     </message>
     <message>
         <source>Skip Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage überspringen</translation>
     </message>
     <message>
         <source>Question Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragekarte</translation>
     </message>
     <message>
         <source>Load Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen laden</translation>
     </message>
     <message>
         <source>Question sets (*.csv *.tsv *.txt *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensammlungen (*.csv *.tsv *.txt *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>QuestionCardWindow</name>
     <message>
         <source>Question Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragekarte</translation>
     </message>
     <message>
         <source>question set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensammlung</translation>
     </message>
     <message>
         <source>question category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie der Frage</translation>
     </message>
     <message>
         <source>questions left</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende Fragen</translation>
     </message>
     <message>
         <source>question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Frage</translation>
     </message>
     <message>
         <source>question answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort auf die Frage</translation>
     </message>
     <message>
         <source>Reset Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellte Fragen zurücksetzen</translation>
     </message>
     <message>
         <source>Show questions to the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen im Saal zeigen</translation>
     </message>
     <message>
         <source>No questions are loaded: choose Saved &gt; Load Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Fragen geladen: Wählen Sie Gespeichert &gt; Fragen laden...</translation>
     </message>
     <message>
         <source>Questions from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen aus %1</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übrig</numerusform>
+            <numerusform>%n übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>Every question of this set has been asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fragen dieser Sammlung wurden gestellt.</translation>
     </message>
     <message>
         <source>Load another set, or press Reset Asked Questions to start this one again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie eine andere Sammlung, oder drücken Sie „Gestellte Fragen zurücksetzen“, um diese noch einmal von vorn zu beginnen.</translation>
     </message>
     <message>
         <source>Answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort: %1</translation>
     </message>
 </context>
 <context>
     <name>QuestionSet</name>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the question on line %2 has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Die Frage in Zeile %2 hat keine Antwort.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 holds an answer without a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Zeile %2 enthält eine Antwort ohne Frage.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 is neither a question (Q:) nor an answer (A:).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Zeile %2 ist weder eine Frage (Q:) noch eine Antwort (A:).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the quoted field that begins on line %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Das Feld in Anführungszeichen, das in Zeile %2 beginnt, wird nie geschlossen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the header on line %2 names no answer column.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Die Kopfzeile in Zeile %2 nennt keine Antwortspalte.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: its JSON is damaged on line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Das JSON darin ist in Zeile %2 beschädigt (%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: its JSON holds no &quot;results&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Das JSON darin enthält keine Liste „results“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: record %2 of the results has no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Eintrag %2 der Liste „results“ hat keine Frage.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the question of record %2 of the results has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Die Frage von Eintrag %2 der Liste „results“ hat keine Antwort.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 holds a NUL byte, as no text file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Zeile %2 enthält ein NUL-Byte, wie es in keiner Textdatei vorkommt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: it holds no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Die Datei enthält keine Fragen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: it is larger than 50 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Fragensammlung verwendet werden: Die Datei ist größer als 50 MB.</translation>
     </message>
     <message>
         <source>The questions of &quot;%1&quot; could not be kept in the data folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen aus „%1“ konnten nicht im Datenordner abgelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -945,11 +945,11 @@ Ja stellt ihn wieder her, wie er war. Nein beginnt von vorn.</translation>
     <name>RoomSound</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sound Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneinstellungen...</translation>
     </message>
 </context>
 <context>
@@ -1373,42 +1373,42 @@ Die Datei bleibt, wie sie ist, und nichts wird darüber gespeichert, bis sie als
     </message>
     <message>
         <source>notes on keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu den Tasten</translation>
     </message>
     <message>
         <source>Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T presses Total; from then on it moves the focus between Stop and Total, and Space presses the one that has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+G drückt Gesamt und Alt+T Stopp. Bis die erste Runde beginnt, ist Stopp ausgegraut und Alt+T bewirkt nichts.</translation>
     </message>
     <message>
         <source>An Alt key whose button is hidden or greyed does nothing, and types nothing into a box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Alt-Taste, deren Schaltfläche ausgeblendet oder ausgegraut ist, bewirkt nichts und gibt auch nichts in ein Feld ein.</translation>
     </message>
     <message>
         <source>Ctrl+A is Add Player, also in the player box and the time box: it does not select their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+A ist „Spieler hinzufügen“, auch im Spielerfeld oben und im Zeitfeld: Dort wird kein Text markiert.</translation>
     </message>
     <message>
         <source>Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. F11 also works from the main window while the display is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publikumsanzeige: F11 oder ein Doppelklick schaltet das Vollbild ein und aus; Esc verlässt das Vollbild. F11 wirkt auch im Hauptfenster, solange die Anzeige geöffnet ist.</translation>
     </message>
     <message>
         <source>Zoom In, Zoom Out, Actual Size and Fit to Window (View menu) scale the main window&apos;s layout from 100 % to 400 %; the zoom is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Vergrößern“, „Verkleinern“, „Originalgröße“ und „An Fenster anpassen“ (Menü „Ansicht“) skalieren das Layout des Hauptfensters von 100&#xa0;% bis 400&#xa0;%; die Zoomstufe bleibt für den nächsten Start erhalten.</translation>
     </message>
 </context>
 <context>
     <name>Show</name>
     <message>
         <source>Load Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen laden</translation>
     </message>
     <message>
         <source>Questions cannot be loaded while a round runs. Load them between rounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Runde können keine Fragen geladen werden. Laden Sie sie zwischen den Runden.</translation>
     </message>
     <message>
         <source>The questions in use stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendeten Fragen bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1423,19 +1423,19 @@ Die Datei bleibt, wie sie ist, und nichts wird darüber gespeichert, bis sie als
     </message>
     <message>
         <source>Audience display opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publikumsanzeige geöffnet.</translation>
     </message>
     <message>
         <source>Audience display closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publikumsanzeige geschlossen.</translation>
     </message>
     <message>
         <source>Time box %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfeld: %1 Sekunden.</translation>
     </message>
     <message>
         <source>Question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage: %1</translation>
     </message>
 </context>
 <context>
@@ -1495,39 +1495,39 @@ bleibt wie zuvor erhalten.</translation>
     <name>SoundWindow</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneinstellungen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Output device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegerät</translation>
     </message>
     <message>
         <source>Plays a cue at this volume on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt ein Tonsignal mit dieser Lautstärke auf diesem Gerät ab</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lautstärke:</translation>
     </message>
     <message>
         <source>&amp;Output device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgabegerät:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht verbunden)</translation>
     </message>
 </context>
 <context>
@@ -1561,43 +1561,43 @@ bleibt wie zuvor erhalten.</translation>
     </message>
     <message>
         <source>%1 for £%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für £%2.</translation>
     </message>
     <message>
         <source>Bank £%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank £%1.</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Richtig</translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished">Falsch</translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished">ohne Namen</translation>
+        <translation>ohne Namen</translation>
     </message>
     <message>
         <source>Undo %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht: %1 für %2.</translation>
     </message>
     <message>
         <source>Redo %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt: %1 für %2.</translation>
     </message>
     <message>
         <source>Banked £%1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>£%1 gebankt, %2.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1649,11 +1649,11 @@ bleibt wie zuvor erhalten.</translation>
     <name>UndoNote</name>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt: %1</translation>
     </message>
 </context>
 </TS>

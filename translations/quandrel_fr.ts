@@ -42,14 +42,14 @@ Images et programme réalisés par les développeurs du Quandrel</translation>
     <name>AudienceQuestion</name>
     <message>
         <source>audience question</source>
-        <translation type="unfinished"></translation>
+        <translation>question pour le public</translation>
     </message>
 </context>
 <context>
     <name>AudienceScene</name>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche %1</translation>
     </message>
 </context>
 <context>
@@ -490,7 +490,7 @@ Rien n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSE</translation>
     </message>
 </context>
 <context>
@@ -589,19 +589,19 @@ Rien n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -654,15 +654,15 @@ Rien n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>%1 players: %2 and %3 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 joueurs : %2 et %3 autres</translation>
     </message>
     <message>
         <source>Table of 1 player</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de 1 joueur</translation>
     </message>
     <message>
         <source>Table of %1 players</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de %1 joueurs</translation>
     </message>
 </context>
 <context>
@@ -729,156 +729,156 @@ est détenu par un autre programme%2, qui ne répond pas comme le ferait le Quan
     <name>QuestionCardSwitch</name>
     <message>
         <source>Load Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des questions...</translation>
     </message>
     <message>
         <source>Skip Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la question</translation>
     </message>
     <message>
         <source>Question Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de question</translation>
     </message>
     <message>
         <source>Load Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des questions</translation>
     </message>
     <message>
         <source>Question sets (*.csv *.tsv *.txt *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de questions (*.csv *.tsv *.txt *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>QuestionCardWindow</name>
     <message>
         <source>Question Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de question</translation>
     </message>
     <message>
         <source>question set</source>
-        <translation type="unfinished"></translation>
+        <translation>jeu de questions</translation>
     </message>
     <message>
         <source>question category</source>
-        <translation type="unfinished"></translation>
+        <translation>catégorie de la question</translation>
     </message>
     <message>
         <source>questions left</source>
-        <translation type="unfinished"></translation>
+        <translation>questions restantes</translation>
     </message>
     <message>
         <source>question text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte de la question</translation>
     </message>
     <message>
         <source>question answer</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse à la question</translation>
     </message>
     <message>
         <source>Reset Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les questions posées</translation>
     </message>
     <message>
         <source>Show questions to the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer les questions à la salle</translation>
     </message>
     <message>
         <source>No questions are loaded: choose Saved &gt; Load Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question n&apos;est chargée : choisissez Enregistré &gt; Charger des questions...</translation>
     </message>
     <message>
         <source>Questions from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n restante</numerusform>
+            <numerusform>%n restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>Every question of this set has been asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les questions de ce jeu ont été posées.</translation>
     </message>
     <message>
         <source>Load another set, or press Reset Asked Questions to start this one again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez un autre jeu, ou appuyez sur «&#xa0;Réinitialiser les questions posées&#xa0;» pour recommencer celui-ci.</translation>
     </message>
     <message>
         <source>Answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse : %1</translation>
     </message>
 </context>
 <context>
     <name>QuestionSet</name>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the question on line %2 has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : la question de la ligne %2 n&apos;a pas de réponse.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 holds an answer without a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : la ligne %2 contient une réponse sans question.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 is neither a question (Q:) nor an answer (A:).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : la ligne %2 n&apos;est ni une question (Q:) ni une réponse (A:).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the quoted field that begins on line %2 is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : le champ entre guillemets qui commence à la ligne %2 n&apos;est jamais fermé.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the header on line %2 names no answer column.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : l&apos;en-tête de la ligne %2 ne désigne aucune colonne de réponse.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: its JSON is damaged on line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : son JSON est endommagé à la ligne %2 (%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: its JSON holds no &quot;results&quot; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : son JSON ne contient pas de liste «&#xa0;results&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: record %2 of the results has no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : l&apos;entrée %2 de la liste «&#xa0;results&#xa0;» n&apos;a pas de question.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: the question of record %2 of the results has no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : la question de l&apos;entrée %2 de la liste «&#xa0;results&#xa0;» n&apos;a pas de réponse.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: line %2 holds a NUL byte, as no text file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : la ligne %2 contient un octet NUL, ce qu&apos;aucun fichier texte ne contient.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: it holds no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : il ne contient aucune question.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as questions: it is larger than 50 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de jeu de questions : il dépasse 50&#xa0;Mo.</translation>
     </message>
     <message>
         <source>The questions of &quot;%1&quot; could not be kept in the data folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de «&#xa0;%1&#xa0;» n&apos;ont pas pu être conservées dans le dossier de données : %2</translation>
     </message>
 </context>
 <context>
@@ -945,11 +945,11 @@ Oui la remet telle qu&apos;elle était. Non repart de zéro.</translation>
     <name>RoomSound</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Sound Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son...</translation>
     </message>
 </context>
 <context>
@@ -1373,42 +1373,42 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
     </message>
     <message>
         <source>notes on keys</source>
-        <translation type="unfinished"></translation>
+        <translation>remarques sur les touches</translation>
     </message>
     <message>
         <source>Alt+T belongs to both Total and Stop. Until the first round starts, Stop is greyed and Alt+T presses Total; from then on it moves the focus between Stop and Total, and Space presses the one that has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T appuie sur Total et Alt+R sur Arrêt. Tant que la première manche n&apos;a pas commencé, Arrêt est grisé et Alt+R ne fait rien.</translation>
     </message>
     <message>
         <source>An Alt key whose button is hidden or greyed does nothing, and types nothing into a box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche Alt dont le bouton est masqué ou grisé ne fait rien et ne saisit rien dans un champ.</translation>
     </message>
     <message>
         <source>Ctrl+A is Add Player, also in the player box and the time box: it does not select their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A correspond à «&#xa0;Ajouter un joueur&#xa0;», y compris dans le champ du joueur et le champ du temps : il n&apos;en sélectionne pas le texte.</translation>
     </message>
     <message>
         <source>Audience display: F11 or a double-click switches full screen on and off; Esc leaves full screen. F11 also works from the main window while the display is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage public : F11 ou un double-clic active et désactive le plein écran ; Échap quitte le plein écran. F11 fonctionne aussi depuis la fenêtre principale tant que l&apos;affichage est ouvert.</translation>
     </message>
     <message>
         <source>Zoom In, Zoom Out, Actual Size and Fit to Window (View menu) scale the main window&apos;s layout from 100 % to 400 %; the zoom is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Zoom avant&#xa0;», «&#xa0;Zoom arrière&#xa0;», «&#xa0;Taille réelle&#xa0;» et «&#xa0;Ajuster à la fenêtre&#xa0;» (menu Affichage) mettent à l&apos;échelle la disposition de la fenêtre principale, de 100&#xa0;% à 400&#xa0;% ; le zoom est conservé pour le prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>Show</name>
     <message>
         <source>Load Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des questions</translation>
     </message>
     <message>
         <source>Questions cannot be loaded while a round runs. Load them between rounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger des questions pendant une manche. Chargez-les entre deux manches.</translation>
     </message>
     <message>
         <source>The questions in use stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions en cours d&apos;utilisation restent inchangées.</translation>
     </message>
 </context>
 <context>
@@ -1423,19 +1423,19 @@ Le fichier est laissé tel quel, et rien n&apos;est enregistré par-dessus tant 
     </message>
     <message>
         <source>Audience display opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage public ouvert.</translation>
     </message>
     <message>
         <source>Audience display closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage public fermé.</translation>
     </message>
     <message>
         <source>Time box %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ du temps : %1 secondes.</translation>
     </message>
     <message>
         <source>Question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Question : %1</translation>
     </message>
 </context>
 <context>
@@ -1495,39 +1495,39 @@ est conservé comme avant.</translation>
     <name>SoundWindow</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Output device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de sortie</translation>
     </message>
     <message>
         <source>Plays a cue at this volume on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue un signal sonore à ce volume sur ce périphérique</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Output device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périphérique de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non connecté)</translation>
     </message>
 </context>
 <context>
@@ -1561,43 +1561,43 @@ est conservé comme avant.</translation>
     </message>
     <message>
         <source>%1 for £%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour £%2.</translation>
     </message>
     <message>
         <source>Bank £%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque £%1.</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Juste</translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished">Banque</translation>
+        <translation>Banque</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished">sans nom</translation>
+        <translation>sans nom</translation>
     </message>
     <message>
         <source>Undo %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1 pour %2.</translation>
     </message>
     <message>
         <source>Redo %1 for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli : %1 pour %2.</translation>
     </message>
     <message>
         <source>Banked £%1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>£%1 mis en banque, %2.</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1649,11 +1649,11 @@ est conservé comme avant.</translation>
     <name>UndoNote</name>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli : %1</translation>
     </message>
 </context>
 </TS>
