@@ -201,9 +201,12 @@ void RoomSoundTest::settingsWindowAndItemsAreKept()
     QVERIFY(item->isCheckable());
     QCOMPARE(m_sound->settingsItem()->text(), QStringLiteral("Sound Settings..."));
     const QList<QAction*> items = m_show->ui().statistics->actions();
+    // Among the program's own items after Browser Scoreboard, behind a separator of their own.
     const qsizetype scoreboard = items.indexOf(m_show->ui().browserscoreboard);
-    QVERIFY(items.at(scoreboard + 1)->isSeparator());
-    QCOMPARE(items.at(scoreboard + 2), item);
+    const qsizetype sound = items.indexOf(item);
+    QVERIFY(sound > scoreboard + 1);
+    QVERIFY(items.at(sound - 1)->isSeparator());
+    QCOMPARE(items.at(sound + 1), m_sound->settingsItem());
     QCOMPARE(items.last(), m_show->ui().audiencedisplay);
 
     m_sound->settingsItem()->trigger();

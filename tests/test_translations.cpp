@@ -330,7 +330,7 @@ void TranslationsTest::pagesSpeakTheLanguage()
     const PageReply scoreboard = pages.answer({QStringLiteral("/"), key, QByteArrayLiteral("127.0.0.1:8080")});
     QCOMPARE(scoreboard.status, 200);
     const QByteArray& html = scoreboard.body;
-    for (const char* said : {"<html lang=\"de\">", ">Gesamtbank<", "aria-label=\"Verbleibende Zeit\"",
+    for (const char* said : {"<html lang=\"de\"", ">Gesamtbank<", "aria-label=\"Verbleibende Zeit\"",
                              "<title>Der Quandrel</title>", "? 'angehalten'", "setMark('Verbindung wird wiederhergestellt')"})
         QVERIFY2(html.contains(said), said);
     QVERIFY(html.contains("part('paused')"));

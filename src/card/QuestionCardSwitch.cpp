@@ -54,7 +54,12 @@ QuestionCardSwitch::QuestionCardSwitch(QMainWindow* mainWindow, QMenu* saved, QM
     m_card->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     // Beside the other window that opens and closes with a key, before it:
     // the audience display's item stays last.
-    view->insertAction(cardItemNamed(view, "audiencedisplay"), m_card);
+    // Among the program's own items, before the separator that keeps the
+    // audience display's item last.
+    QAction* display = cardItemNamed(view, "audiencedisplay");
+    const QList<QAction*> viewItems = view->actions();
+    const qsizetype at = viewItems.indexOf(display);
+    view->insertAction(at > 0 && viewItems.at(at - 1)->isSeparator() ? viewItems.at(at - 1) : display, m_card);
 
     connect(m_load, &QAction::triggered, this, &QuestionCardSwitch::chooseFile);
     connect(m_skip, &QAction::triggered, this, &QuestionCardSwitch::skipAsked);

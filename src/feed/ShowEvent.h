@@ -12,10 +12,16 @@
 
 enum class ShowEventKind { None, Handler, Judgement, Undo, Redo };
 
+// The handler by name, for those that listeners tell apart: a plain value,
+// good also in a library of its own, where a handler's address is not the
+// program's.
+enum class ShowEventAction { Other, Correct, Wrong, Bank, ClockTick };
+
 struct ShowEvent {
     ShowEventKind kind = ShowEventKind::None;
     // The handler run, for a handler or a judgement; null otherwise.
     ShowHandler handler = nullptr;
+    ShowEventAction action = ShowEventAction::Other;
     // Counted from 1 over the show's events; 0 outside any.
     quint64 number = 0;
     // The announcements made so far in this event.

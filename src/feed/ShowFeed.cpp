@@ -31,9 +31,9 @@ void ShowFeed::publishSettled(const ShowContext& ctx)
     emit settled();
 }
 
-ShowEvent ShowFeed::beginEvent(ShowEventKind kind, ShowHandler handler)
+ShowEvent ShowFeed::beginEvent(ShowEventKind kind, ShowHandler handler, ShowEventAction action)
 {
-    return std::exchange(m_event, ShowEvent{kind, handler, ++m_events, 0});
+    return std::exchange(m_event, ShowEvent{kind, handler, action, ++m_events, 0});
 }
 
 void ShowFeed::endEvent(const ShowEvent& outer)

@@ -35,7 +35,8 @@ public:
     // The show begins an event, numbered after the last; returns the one it
     // interrupts (a clock tick while a message box waits), which `endEvent`
     // puts back.
-    ShowEvent beginEvent(ShowEventKind kind, ShowHandler handler = nullptr);
+    ShowEvent beginEvent(ShowEventKind kind, ShowHandler handler = nullptr,
+                         ShowEventAction action = ShowEventAction::Other);
     void endEvent(const ShowEvent& outer);
     // An announcement to the room has been made in the event.
     void announced() { ++m_event.announcements; }

@@ -16,6 +16,24 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+namespace {
+
+// The handlers that the feed's listeners tell apart, by name.
+ShowEventAction actionOf(ShowHandler handler)
+{
+    if (handler == AnswerCorrect)
+        return ShowEventAction::Correct;
+    if (handler == AnswerWrong)
+        return ShowEventAction::Wrong;
+    if (handler == BankMoney)
+        return ShowEventAction::Bank;
+    if (handler == ClockTick)
+        return ShowEventAction::ClockTick;
+    return ShowEventAction::Other;
+}
+
+} // namespace
+
 Show::Show(MessageSeam& messages, const QString& rosterPath, QObject* parent)
     : QObject(parent),
       m_clockTimer(new QTimer(this)),
@@ -56,7 +74,7 @@ Show::~Show() = default;
 // The feed tells its listeners which event each snapshot comes of.
 void Show::run(ShowHandler handler)
 {
-    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Handler, handler)] {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Handler, handler, actionOf(handler))] {
         m_feed.endEvent(outer);
     });
     HandlerAbandon::Run([this, handler] {
@@ -70,7 +88,7 @@ void Show::run(ShowHandler handler)
 
 void Show::judge(ShowHandler handler, const QString& judgement)
 {
-    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Judgement, handler)] {
+    const auto eventEnds = qScopeGuard([this, outer = m_feed.beginEvent(ShowEventKind::Judgement, handler, actionOf(handler))] {
         m_feed.endEvent(outer);
     });
     // A question answered, right or wrong, is used up with the judgement, and

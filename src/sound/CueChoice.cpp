@@ -1,9 +1,6 @@
 // Which cues a snapshot of the feed brings.
 #include "sound/CueChoice.h"
 
-#include "round/Answers.h"
-#include "round/RoundClock.h"
-
 #include <optional>
 #include <utility>
 
@@ -12,14 +9,19 @@ namespace {
 constexpr int kTickedSeconds = 10;
 constexpr int kHigherSeconds = 3;
 
-std::optional<Cue> judgementCue(ShowHandler handler)
+std::optional<Cue> judgementCue(ShowEventAction action)
 {
-    if (handler == AnswerCorrect)
+    switch (action) {
+    case ShowEventAction::Correct:
         return Cue::Correct;
-    if (handler == AnswerWrong)
+    case ShowEventAction::Wrong:
         return Cue::Wrong;
-    if (handler == BankMoney)
+    case ShowEventAction::Bank:
         return Cue::Bank;
+    case ShowEventAction::ClockTick:
+    case ShowEventAction::Other:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -64,10 +66,10 @@ QList<Cue> CueChoice::follow(const ShowSnapshot& now, const ShowEvent& event)
     }
     QList<Cue> cues;
     if (event.kind == ShowEventKind::Judgement && before.phase == ShowPhase::Running) {
-        if (const std::optional<Cue> cue = judgementCue(event.handler))
+        if (const std::optional<Cue> cue = judgementCue(event.action))
             add(cues, *cue);
     }
-    if (event.kind == ShowEventKind::Handler && event.handler == ClockTick && before.phase == ShowPhase::Running
+    if (event.kind == ShowEventKind::Handler && event.action == ShowEventAction::ClockTick && before.phase == ShowPhase::Running
         && now.timeLeft < before.timeLeft) {
         if (now.phase != ShowPhase::Running)
             add(cues, Cue::TimeUp);

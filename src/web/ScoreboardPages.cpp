@@ -42,8 +42,8 @@ const char* const kPageWords[] = {
 
 QByteArray translatedHtml(QByteArray html)
 {
-    html.replace("<html lang=\"en\">",
-                 "<html lang=\"" + QCoreApplication::translate("ScoreboardPages", "en").toHtmlEscaped().toUtf8() + "\">");
+    html.replace("<html lang=\"en\"",
+                 "<html lang=\"" + QCoreApplication::translate("ScoreboardPages", "en").toHtmlEscaped().toUtf8() + "\"");
     for (const char* words : kPageWords) {
         const QString said = QCoreApplication::translate("ScoreboardPages", words);
         if (said == QLatin1String(words))
